@@ -1,0 +1,24 @@
+# Warnings are errors in our own code; third-party headers come in as SYSTEM.
+function(bk_target_warnings target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
+endfunction()
+
+# Adds every .cpp under DIR (recursively) to TARGET.
+function(bk_glob_sources target dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  target_sources(${target} PRIVATE ${sources})
+endfunction()
+
+# One test binary per test folder, each TEST registered with CTest.
+function(bk_add_test_folder name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    BK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" BK_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
+  bk_target_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 120)
+endfunction()
