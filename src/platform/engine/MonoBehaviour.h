@@ -1,0 +1,56 @@
+// The base of scripted components: lifecycle and frame hooks, and routines owned by it.
+// The hook order is documented in README.md.
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Coroutine.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+
+class MonoBehaviour : public Behaviour {
+ public:
+  ~MonoBehaviour() override;
+
+  // Runs the routine now up to its first wait; it belongs to this behaviour and ends with it.
+  Coroutine StartCoroutine(Routine routine);
+  void StopCoroutine(Coroutine coroutine);
+  void StopAllCoroutines();
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  bool awoken() const { return awoken_; }
+  bool started() const { return started_; }
+
+ protected:
+  MonoBehaviour() = default;
+  MonoBehaviour(const MonoBehaviour& other) : Behaviour(other) {}
+  MonoBehaviour& operator=(const MonoBehaviour&) { return *this; }
+
+ private:
+  friend class ObjectRegistry;
+  void OnAttached() override;
+  void OnActiveChanged(bool active) override;
+  void OnEnabledChanged() override;
+  void OnBeingDestroyed() override;
+  void CallEnable();
+  void CallDisable();
+
+  bool awoken_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  // OnEnable delivered and OnDisable not yet.
+  bool live_ = false;
+};
+
+}  // namespace engine

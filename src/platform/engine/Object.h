@@ -1,0 +1,96 @@
+// Base of every engine object (GameObject, Component), plus the object-level operations:
+// Destroy (deferred to the end of the frame), Instantiate, DontDestroyOnLoad, FindObjectOfType.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Transform;
+
+class Object {
+ public:
+  virtual ~Object() = default;
+  int32_t GetInstanceID() const { return instanceId_; }
+
+  // Destroys the object (with its children) at the end of the frame, or after `delay`
+  // seconds of scaled time. Destroying twice is harmless.
+  static void Destroy(GameObject* object, float delay = 0);
+  static void Destroy(Component* component, float delay = 0);
+  // Moves a root object out of its scene so LoadScene keeps it.
+  static void DontDestroyOnLoad(GameObject* object);
+  // Clones the hierarchy into the active scene (under `parent` if given): each component
+  // through Component::Clone, references inside the clone remapped, outside kept.
+  static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+  template <class T>
+  static T* Instantiate(const T& originalComponent, Transform* parent = nullptr);
+
+  // First component of type T on an active object, in creation order, or nullptr.
+  template <class T>
+  static T* FindObjectOfType();
+  template <class T>
+  static std::vector<T*> FindObjectsOfType();
+
+ protected:
+  Object();
+  Object(const Object&);
+  Object& operator=(const Object&) { return *this; }
+
+ private:
+  // Visits active components in creation order until `visit` returns true.
+  static void VisitComponents(bool (*visit)(Component*, void*), void* context);
+  // Instantiates the game object of `component` and returns the matching clone component.
+  static Component* InstantiateComponent(const Component& component, Transform* parent);
+  static GameObject* InstantiateTree(const GameObject& original, Transform* parent, class ObjectRemap& remap);
+
+  int32_t instanceId_;
+};
+
+// Free-standing spellings for code outside behaviours.
+inline void Destroy(GameObject* object, float delay = 0) { Object::Destroy(object, delay); }
+inline void Destroy(Component* component, float delay = 0) { Object::Destroy(component, delay); }
+inline void DontDestroyOnLoad(GameObject* object) { Object::DontDestroyOnLoad(object); }
+inline GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr) {
+  return Object::Instantiate(original, parent);
+}
+template <class T>
+T* FindObjectOfType() {
+  return Object::FindObjectOfType<T>();
+}
+
+template <class T>
+T* Object::FindObjectOfType() {
+  T* found = nullptr;
+  VisitComponents(
+      [](Component* c, void* out) {
+        if (auto* t = dynamic_cast<T*>(c)) {
+          *static_cast<T**>(out) = t;
+          return true;
+        }
+        return false;
+      },
+      &found);
+  return found;
+}
+
+template <class T>
+std::vector<T*> Object::FindObjectsOfType() {
+  std::vector<T*> found;
+  VisitComponents(
+      [](Component* c, void* out) {
+        if (auto* t = dynamic_cast<T*>(c)) static_cast<std::vector<T*>*>(out)->push_back(t);
+        return false;
+      },
+      &found);
+  return found;
+}
+
+template <class T>
+T* Object::Instantiate(const T& originalComponent, Transform* parent) {
+  return dynamic_cast<T*>(InstantiateComponent(originalComponent, parent));
+}
+
+}  // namespace engine

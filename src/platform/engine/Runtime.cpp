@@ -1,0 +1,138 @@
+#include "platform/engine/Runtime.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectRegistry.h"
+#include "platform/engine/PrefsStore.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/SceneRegistry.h"
+#include "platform/engine/WebClient.h"
+
+namespace engine {
+namespace {
+
+Runtime* g_current = nullptr;
+
+}  // namespace
+
+std::filesystem::path Runtime::DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+    return std::filesystem::path(xdg) / "brindlekeep";
+  }
+  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
+    return std::filesystem::path(home) / ".local" / "share" / "brindlekeep";
+  }
+  return std::filesystem::temp_directory_path() / "brindlekeep";
+}
+
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+  if (g_current != nullptr) {
+    std::fprintf(stderr, "engine::Runtime: another Runtime is still current; destroy it first\n");
+    std::abort();
+  }
+  if (!options_.clock) options_.clock = std::make_shared<SystemClock>();
+  if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
+  if (options_.assetsDir.empty()) options_.assetsDir = std::filesystem::current_path() / "assets";
+  std::error_code ec;
+  std::filesystem::create_directories(options_.dataDir, ec);
+  if (ec) Debug::LogError("Runtime: cannot create data folder " + options_.dataDir.string() + ": " + ec.message());
+
+  time_.fixedDeltaTime = options_.fixedDeltaTime > 0 ? options_.fixedDeltaTime : 0.02f;
+  random_.Seed(options_.seed);
+  app_.platform = options_.platform;
+  app_.browserCommand = options_.browserCommand;
+
+  g_current = this;
+  prefs_ = std::make_unique<PrefsStore>(options_.dataDir / "prefs.sqlite3");
+  objects_ = std::make_unique<ObjectRegistry>();
+  scenes_ = std::make_unique<SceneRegistry>(*objects_);
+  routines_ = std::make_unique<RoutineScheduler>(time_);
+  web_ = std::make_unique<WebClient>();
+}
+
+Runtime::~Runtime() {
+  inFrame_ = false;
+  objects_->DestroyAll();
+  routines_.reset();
+  web_.reset();
+  scenes_.reset();
+  objects_.reset();
+  prefs_.reset();
+  app_.ReapChildren();
+  g_current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+  if (g_current == nullptr) {
+    std::fprintf(stderr, "engine::Runtime::Current(): no Runtime exists; construct an engine::Runtime first\n");
+    std::abort();
+  }
+  return *g_current;
+}
+
+bool Runtime::HasCurrent() { return g_current != nullptr; }
+
+void Runtime::Step(float deltaTime) {
+  const float dt = std::max(deltaTime, 0.0f);
+  inFrame_ = true;
+  time_.unscaledDeltaTime = dt;
+  time_.deltaTime = dt * time_.timeScale;
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += dt;
+  time_.realtime += dt;
+  ++time_.frameCount;
+
+  // input: nothing yet
+  RunFixedSteps();
+  objects_->RunStart();
+  objects_->RunUpdate();
+  routines_->Tick();
+  objects_->RunLateUpdate();
+  web_->Poll();
+  objects_->ProcessDestroys(time_.time);
+  scenes_->ProcessPending();
+  // presentation: nothing yet
+  inFrame_ = false;
+}
+
+void Runtime::RunFixedSteps() {
+  // A long frame runs at most maximumDeltaTime worth of fixed steps.
+  time_.fixedAccumulator += std::min(time_.deltaTime, time_.maximumDeltaTime);
+  const double step = time_.fixedDeltaTime;
+  while (time_.fixedAccumulator >= step) {
+    time_.fixedAccumulator -= step;
+    time_.inFixedStep = true;
+    objects_->RunFixedUpdate();
+    time_.inFixedStep = false;
+  }
+}
+
+void Runtime::RunFor(float seconds, float deltaTime) {
+  if (deltaTime <= 0) return;
+  const double end = time_.unscaledTime + static_cast<double>(seconds);
+  // The tolerance absorbs float rounding of the summed deltas.
+  while (time_.unscaledTime + 1e-6 < end) Step(deltaTime);
+}
+
+void Runtime::SetApplicationPaused(bool paused) {
+  app_.paused = paused;
+  objects_->BroadcastPause(paused);
+}
+
+void Runtime::SetApplicationFocus(bool focused) {
+  app_.focused = focused;
+  objects_->BroadcastFocus(focused);
+}
+
+void Runtime::Quit() {
+  if (app_.quitRequested) return;
+  objects_->BroadcastQuit();
+  app_.quitRequested = true;
+}
+
+}  // namespace engine

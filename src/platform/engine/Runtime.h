@@ -1,0 +1,92 @@
+// Owns every engine service of one run: time, clock, preferences store, resources root,
+// objects and scenes, routines, web client, random generator, application state.
+// Exactly one Runtime is current at a time; the static facades (Time, PlayerPrefs, ...) read it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/ApplicationState.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/RandomGenerator.h"
+#include "platform/engine/TimeState.h"
+
+namespace engine {
+
+class ObjectRegistry;
+class PrefsStore;
+class RoutineScheduler;
+class SceneRegistry;
+class WebClient;
+
+struct RuntimeOptions {
+  // Empty = $XDG_DATA_HOME/brindlekeep or ~/.local/share/brindlekeep; created if missing.
+  std::filesystem::path dataDir;
+  std::filesystem::path assetsDir;
+  // Null = SystemClock.
+  std::shared_ptr<Clock> clock;
+  uint64_t seed = 0;
+  float fixedDeltaTime = 0.02f;
+  // Program given each OpenURL address as its one argument; empty = record only.
+  std::string browserCommand;
+  RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+};
+
+class Runtime {
+ public:
+  explicit Runtime(RuntimeOptions options = {});
+  // Destroys every object (OnDisable, OnDestroy); saves nothing implicitly.
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // Aborts with a message when no Runtime exists.
+  static Runtime& Current();
+  static bool HasCurrent();
+
+  // One frame with this unscaled delta (order in README.md).
+  void Step(float deltaTime);
+  // Steps until `seconds` of unscaled time have passed.
+  void RunFor(float seconds, float deltaTime);
+  void SetApplicationPaused(bool paused);
+  void SetApplicationFocus(bool focused);
+  // Delivers OnApplicationQuit and sets quitRequested().
+  void Quit();
+  bool quitRequested() const { return app_.quitRequested; }
+  bool restartRequested() const { return app_.restartRequested; }
+  bool inFrame() const { return inFrame_; }
+
+  const RuntimeOptions& options() const { return options_; }
+  const std::filesystem::path& dataDir() const { return options_.dataDir; }
+  const std::filesystem::path& assetsDir() const { return options_.assetsDir; }
+  Clock& clock() { return *options_.clock; }
+  TimeState& time() { return time_; }
+  RandomGenerator& random() { return random_; }
+  ApplicationState& application() { return app_; }
+  PrefsStore& prefs() { return *prefs_; }
+  ObjectRegistry& objects() { return *objects_; }
+  SceneRegistry& scenes() { return *scenes_; }
+  RoutineScheduler& routines() { return *routines_; }
+  WebClient& web() { return *web_; }
+
+  static std::filesystem::path DefaultDataDir();
+
+ private:
+  void RunFixedSteps();
+
+  RuntimeOptions options_;
+  TimeState time_;
+  RandomGenerator random_;
+  ApplicationState app_;
+  std::unique_ptr<PrefsStore> prefs_;
+  std::unique_ptr<ObjectRegistry> objects_;
+  std::unique_ptr<SceneRegistry> scenes_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<WebClient> web_;
+  bool inFrame_ = false;
+};
+
+}  // namespace engine
