@@ -1,0 +1,58 @@
+// One Update step of many running float tweens: ours against tweeny stepping the same count.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <tweeny/tweeny.h>
+
+#include <vector>
+
+#include "AllocCounter.h"
+#include "platform/tweening/TweenManager.h"
+
+namespace {
+
+// Long enough that no tween finishes during a benchmark run.
+constexpr float kDurationSeconds = 1.0e6f;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+void BM_Tween_Update(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  tweening::TweenManager manager;
+  manager.SetCapacity(count, 0);
+  std::vector<float> values(static_cast<size_t>(count), 0.0f);
+  for (float& v : values) {
+    manager.ToFloat([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, kDurationSeconds);
+  }
+  manager.Update(kFrameSeconds);  // starts them all: steady state from here
+
+  bench::AllocScope allocs;
+  for (auto _ : state) {
+    manager.Update(kFrameSeconds);
+    benchmark::DoNotOptimize(values.data());
+    benchmark::ClobberMemory();
+  }
+  allocs.Report(state);
+  state.counters["tweens"] = static_cast<double>(manager.TweenCount());
+}
+BENCHMARK(BM_Tween_Update)->Arg(10000);
+
+void BM_Tweeny_Update(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const auto durationMs = static_cast<uint32_t>(kDurationSeconds * 1000.0f);
+  std::vector<tweeny::tween<float>> tweens;
+  tweens.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) tweens.push_back(tweeny::from(0.0f).to(1.0f).during(durationMs));
+  std::vector<float> values(static_cast<size_t>(count), 0.0f);
+  const auto stepMs = static_cast<int32_t>(kFrameSeconds * 1000.0f);
+
+  bench::AllocScope allocs;
+  for (auto _ : state) {
+    for (size_t i = 0; i < tweens.size(); ++i) values[i] = tweens[i].step(stepMs);
+    benchmark::DoNotOptimize(values.data());
+    benchmark::ClobberMemory();
+  }
+  allocs.Report(state);
+}
+BENCHMARK(BM_Tweeny_Update)->Arg(10000);
+
+}  // namespace

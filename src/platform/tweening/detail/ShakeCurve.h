@@ -1,0 +1,25 @@
+// The kicks of a shake: random offsets that alternate direction, bounded per axis by the
+// strength, and return to zero at the end.
+#pragma once
+
+#include <random>
+#include <vector>
+
+#include "platform/tweening/ShakeOptions.h"
+#include "platform/tweening/Vec3.h"
+
+namespace tweening::detail {
+
+class ShakeCurve {
+ public:
+  // Reuses the storage of earlier builds.
+  void Build(const ShakeOptions& options, float duration, std::minstd_rand& random);
+  // Offset from the start value at `ratio` of the shake (clamped to [0, 1]).
+  Vec3 OffsetAt(float ratio) const;
+  void Clear() { _offsets.clear(); }
+
+ private:
+  std::vector<Vec3> _offsets;  // evenly spaced in time; first and last are zero
+};
+
+}  // namespace tweening::detail

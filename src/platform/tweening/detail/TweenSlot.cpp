@@ -1,0 +1,55 @@
+#include "platform/tweening/detail/TweenSlot.h"
+
+namespace tweening::detail {
+
+void TweenSlot::Start(TweenExtra& extra, std::minstd_rand& random) {
+  const bool rel = state.relative;
+  switch (kind) {
+    case ValueKind::Float:
+      start.x = Read<float>(extra.get);
+      end.x = rel ? start.x + extra.endGiven.x : extra.endGiven.x;
+      break;
+    case ValueKind::Int64:
+      startInt = Read<int64_t>(extra.get);
+      endInt = rel ? startInt + extra.endGivenInt : extra.endGivenInt;
+      break;
+    case ValueKind::Vec2: {
+      const Vec2 v = Read<Vec2>(extra.get);
+      start = {v.x, v.y, 0.0f};
+      end = rel ? start + extra.endGiven : extra.endGiven;
+      break;
+    }
+    case ValueKind::Vec3:
+      start = Read<Vec3>(extra.get);
+      end = rel ? start + extra.endGiven : extra.endGiven;
+      break;
+    case ValueKind::Shake:
+      start = Read<Vec3>(extra.get);
+      extra.shakeCurve.Build(extra.shake, state.duration, random);
+      break;
+    case ValueKind::Path:
+      start = Read<Vec3>(extra.get);
+      extra.path.Build(start, extra.waypoints, rel, extra.pathOptions.type, extra.pathOptions.subdivisions);
+      break;
+  }
+}
+
+void TweenSlot::Reset(TweenExtra& extra) {
+  state.Reset();
+  kind = ValueKind::Float;
+  axis = AxisConstraint::None;
+  start = end = {};
+  startInt = endInt = 0;
+  set = std::monostate{};
+  extra.get = std::monostate{};
+  extra.endGiven = {};
+  extra.endGivenInt = 0;
+  extra.hooks = {};
+  extra.shake = {};
+  extra.shakeCurve.Clear();
+  extra.pathOptions = {};
+  extra.waypoints.clear();
+  extra.path.Clear();
+}
+
+}  // namespace tweening::detail

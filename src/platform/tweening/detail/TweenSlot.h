@@ -1,0 +1,116 @@
+// Storage of one value tween, split in two: TweenSlot is what every update step reads
+// (timing, the setter, start and end) and is kept dense; TweenExtra holds the rest
+// (getter, callbacks, shake and path data) in a parallel array.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <variant>
+#include <vector>
+
+#include "platform/tweening/AxisConstraint.h"
+#include "platform/tweening/PathOptions.h"
+#include "platform/tweening/ShakeOptions.h"
+#include "platform/tweening/Vec2.h"
+#include "platform/tweening/Vec3.h"
+#include "platform/tweening/detail/PathCurve.h"
+#include "platform/tweening/detail/ShakeCurve.h"
+#include "platform/tweening/detail/TweenState.h"
+
+namespace tweening::detail {
+
+enum class ValueKind : uint8_t { Float, Int64, Vec2, Vec3, Shake, Path };
+
+using AnySetter = std::variant<std::monostate, std::function<void(float)>, std::function<void(int64_t)>,
+                               std::function<void(Vec2)>, std::function<void(Vec3)>>;
+using AnyGetter = std::variant<std::monostate, std::function<float()>, std::function<int64_t()>,
+                               std::function<Vec2()>, std::function<Vec3()>>;
+
+struct TweenExtra {
+  AnyGetter get;
+  Vec3 endGiven;  // end as given, before relative resolution
+  int64_t endGivenInt = 0;
+  TweenHooks hooks;
+  ShakeOptions shake;
+  ShakeCurve shakeCurve;
+  PathOptions pathOptions;
+  std::vector<Vec3> waypoints;
+  PathCurve path;
+};
+
+// Two cache lines exactly; the update loop touches nothing else for a float tween.
+struct alignas(64) TweenSlot {
+  TweenState state;
+  ValueKind kind = ValueKind::Float;
+  AxisConstraint axis = AxisConstraint::None;
+  Vec3 start;  // float and 2D kinds use the leading components
+  Vec3 end;
+  AnySetter set;
+  int64_t startInt = 0;
+  int64_t endInt = 0;
+
+  // Reads the start value and resolves the end; getters run here, once.
+  void Start(TweenExtra& extra, std::minstd_rand& random);
+  // Writes the value at an eased ratio (0 start, 1 end).
+  void Render(TweenExtra& extra, float ratio);
+  // Drops callbacks and accessors; keeps generation and vector capacity.
+  void Reset(TweenExtra& extra);
+};
+
+static_assert(sizeof(TweenSlot) <= 128);
+
+inline float Lerp(float a, float b, float ratio) { return ratio >= 1.0f ? b : a + (b - a) * ratio; }
+
+inline float& Component(Vec3& v, AxisConstraint axis) {
+  switch (axis) {
+    case AxisConstraint::Y: return v.y;
+    case AxisConstraint::Z: return v.z;
+    default: return v.x;
+  }
+}
+
+template <typename T>
+T Read(const AnyGetter& get) {
+  const auto* f = std::get_if<std::function<T()>>(&get);
+  return f && *f ? (*f)() : T{};
+}
+
+// Inline: it is the body of the update loop.
+inline void TweenSlot::Render(TweenExtra& extra, float ratio) {
+  switch (kind) {
+    case ValueKind::Float:
+      if (auto* f = std::get_if<std::function<void(float)>>(&set)) (*f)(Lerp(start.x, end.x, ratio));
+      break;
+    case ValueKind::Int64:
+      if (auto* f = std::get_if<std::function<void(int64_t)>>(&set)) {
+        const double change = static_cast<double>(endInt - startInt) * static_cast<double>(ratio);
+        (*f)(ratio >= 1.0f ? endInt : startInt + std::llround(change));
+      }
+      break;
+    case ValueKind::Vec2:
+      if (auto* f = std::get_if<std::function<void(Vec2)>>(&set))
+        (*f)({Lerp(start.x, end.x, ratio), Lerp(start.y, end.y, ratio)});
+      break;
+    case ValueKind::Vec3:
+      if (auto* f = std::get_if<std::function<void(Vec3)>>(&set)) {
+        if (axis == AxisConstraint::None) {
+          (*f)({Lerp(start.x, end.x, ratio), Lerp(start.y, end.y, ratio), Lerp(start.z, end.z, ratio)});
+        } else {
+          // The other axes are read fresh so other tweens may move them meanwhile.
+          Vec3 v = Read<Vec3>(extra.get);
+          Component(v, axis) = Lerp(Component(start, axis), Component(end, axis), ratio);
+          (*f)(v);
+        }
+      }
+      break;
+    case ValueKind::Shake:
+      if (auto* f = std::get_if<std::function<void(Vec3)>>(&set)) (*f)(start + extra.shakeCurve.OffsetAt(ratio));
+      break;
+    case ValueKind::Path:
+      if (auto* f = std::get_if<std::function<void(Vec3)>>(&set)) (*f)(extra.path.At(ratio));
+      break;
+  }
+}
+
+}  // namespace tweening::detail
