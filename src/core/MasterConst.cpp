@@ -1,0 +1,51 @@
+#include "core/MasterConst.h"
+
+#include <exception>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
+
+namespace Configure::Master {
+namespace {
+
+struct SupportSettings {
+  std::string key;
+  std::string domain;
+  std::string appId;
+};
+
+std::string Read(const nlohmann::json& json, const char* name) {
+  if (json.contains(name) && json[name].is_string()) return json[name].get<std::string>();
+  engine::Debug::LogError(std::string("MasterConst->") + MasterConst::SettingsAsset + " has no text " + name);
+  return {};
+}
+
+const SupportSettings& Settings() {
+  static const SupportSettings settings = [] {
+    SupportSettings loaded;
+    const auto text = engine::Resources::LoadText(MasterConst::SettingsAsset);
+    if (!text) {
+      engine::Debug::LogError(std::string("MasterConst->") + MasterConst::SettingsAsset + " is missing");
+      return loaded;
+    }
+    try {
+      const nlohmann::json json = nlohmann::json::parse(*text);
+      loaded.key = Read(json, "AI_HELPER_KEY");
+      loaded.domain = Read(json, "AI_HELPER_DOMAIN");
+      loaded.appId = Read(json, "AI_HELPER_APP_ID");
+    } catch (const std::exception& e) {
+      engine::Debug::LogError(std::string("MasterConst->") + MasterConst::SettingsAsset + " does not parse, " + e.what());
+    }
+    return loaded;
+  }();
+  return settings;
+}
+
+}  // namespace
+
+const std::string& MasterConst::AI_HELPER_KEY() { return Settings().key; }
+const std::string& MasterConst::AI_HELPER_DOMAIN() { return Settings().domain; }
+const std::string& MasterConst::AI_HELPER_APP_ID() { return Settings().appId; }
+
+}  // namespace Configure::Master

@@ -1,0 +1,54 @@
+// The factories of every concrete presenter class the program defines.
+// A presenter class registers once with BK_REGISTER_PRESENTER(Type) in its
+// .cpp; the player creates one of each at start-up (LoadAllPresenter).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "core/ISRemoveAbleContainer.h"
+#include "core/ReflectionUtils.h"
+#include "core/SPresenter.h"
+
+namespace Master {
+
+class PresenterRegistry {
+ public:
+  struct Entry {
+    std::type_index type;
+    std::string name;
+    std::function<std::unique_ptr<SPresenter>()> create;
+    // The presenter's "listener" container, if it has one.
+    std::function<ISRemoveAbleContainer*(SPresenter&)> listenerOf;
+  };
+
+  template <class T>
+  static bool Register() {
+    static_assert(std::is_base_of_v<SPresenter, T>, "presenters derive from SPresenter");
+    static_assert(!std::is_abstract_v<T>, "only concrete presenters are created");
+    static_assert(std::is_default_constructible_v<T>, "presenters are created with their default constructor");
+    Add(Entry{typeid(T), ReflectionUtils::TypeName(typeid(T)), [] { return std::unique_ptr<SPresenter>(new T()); },
+              [](SPresenter& p) { return ReflectionUtils::GetListenerContainer(static_cast<T&>(p)); }});
+    return true;
+  }
+
+  // The entry of a registered class, or null.
+  static const Entry* Find(std::type_index type);
+
+ private:
+  static void Add(Entry entry);
+  static std::vector<Entry>& entries();
+};
+
+}  // namespace Master
+
+#define BK_PRESENTER_CONCAT_INNER(a, b) a##b
+#define BK_PRESENTER_CONCAT(a, b) BK_PRESENTER_CONCAT_INNER(a, b)
+// Registers a concrete presenter class; use once, at namespace scope of its .cpp.
+#define BK_REGISTER_PRESENTER(Type)                                      \
+  [[maybe_unused]] static const bool BK_PRESENTER_CONCAT(bkPresenterRegistered_, __COUNTER__) = \
+      ::Master::PresenterRegistry::Register<Type>()

@@ -1,0 +1,261 @@
+// Owner-keyed callback lists grouped by event: dispatch walks the callbacks of
+// one event in registration order, removal drops every callback of one owner.
+// Registering and removing are safe while a walk of the same event is running.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Master {
+
+template <class TEventType, class TAction>
+class SLockList {
+ public:
+  // One registration. Removed nodes keep `next`/`prev` so a walk standing on
+  // one goes on into the list; their memory lives until no walk is running.
+  struct EventNode {
+    EventNode* next = nullptr;
+    EventNode* prev = nullptr;
+    TEventType eventType{};
+    TAction callback{};
+    const void* objKey = nullptr;
+    bool removed = false;
+  };
+
+  // The callbacks of one event, doubly linked in registration order.
+  struct EventLinkList {
+    EventNode* head = nullptr;
+    EventNode* tail = nullptr;
+    int32_t count = 0;
+    bool isLock = false;
+  };
+
+  // A deferred Call: runs once the event's list is no longer being walked.
+  struct DelayEventNode {
+    TEventType eventType{};
+    std::function<void(const TAction&)> action;
+  };
+
+  // Walks the live callbacks of one event; usable in range-for. A value type:
+  // creating one allocates nothing.
+  class IterList {
+   public:
+    struct Sentinel {};
+    class Iterator {
+     public:
+      explicit Iterator(IterList* it) : it_(it), has_(it->MoveNext()) {}
+      const TAction& operator*() const { return it_->Current(); }
+      Iterator& operator++() {
+        has_ = it_->MoveNext();
+        return *this;
+      }
+      bool operator!=(Sentinel) const { return has_; }
+      bool operator==(Sentinel) const { return !has_; }
+
+     private:
+      IterList* it_;
+      bool has_;
+    };
+
+    IterList(SLockList* list, EventLinkList* owner) : _list(list), _owner(owner) {
+      ++_list->_walkDepth;
+      if (_owner) {
+        _node = _owner->head;
+        _owner->isLock = true;
+      }
+    }
+    IterList(IterList&& other) noexcept
+        : _list(std::exchange(other._list, nullptr)),
+          _owner(std::exchange(other._owner, nullptr)),
+          _node(other._node),
+          _current(other._current),
+          _finished(other._finished) {}
+    IterList(const IterList&) = delete;
+    IterList& operator=(const IterList&) = delete;
+    IterList& operator=(IterList&&) = delete;
+    ~IterList() {
+      if (!_list) return;
+      // A walk cut short (break or a throwing callback) must not leave the
+      // event locked, or every later Call of it would wait forever.
+      if (_owner && !_finished) _owner->isLock = false;
+      _list->LeaveWalk();
+    }
+
+    bool MoveNext() {
+      while (_node && _node->removed) _node = _node->next;
+      if (!_node) {
+        if (_owner && !_finished) _owner->isLock = false;
+        _finished = true;
+        return false;
+      }
+      _current = &_node->callback;
+      _node = _node->next;
+      return true;
+    }
+    const TAction& Current() const { return *_current; }
+    void Reset() {
+      _node = _owner ? _owner->head : nullptr;
+      _current = nullptr;
+    }
+    void Dispose() {}
+
+    Iterator begin() { return Iterator(this); }
+    Sentinel end() { return {}; }
+
+   private:
+    SLockList* _list;
+    EventLinkList* _owner;
+    EventNode* _node = nullptr;
+    const TAction* _current = nullptr;
+    bool _finished = false;
+  };
+
+  SLockList() = default;
+  SLockList(const SLockList&) = delete;
+  SLockList& operator=(const SLockList&) = delete;
+  ~SLockList() {
+    for (auto& list : _callbackLinkList) {
+      for (EventNode* n = list.head; n;) {
+        EventNode* next = n->next;
+        delete n;
+        n = next;
+      }
+    }
+    for (EventNode* n : _garbage) delete n;
+  }
+
+  // Registers `callback` for `eventType` under `objKey`; allowed during a walk.
+  void Add(const void* objKey, TEventType eventType, TAction callback) {
+    const int index = IndexOf(eventType);
+    if (index < 0) return;
+    while (static_cast<int>(_callbackLinkList.size()) <= index) _callbackLinkList.emplace_back();
+    EventLinkList& list = _callbackLinkList[static_cast<size_t>(index)];
+    auto* node = new EventNode{nullptr, list.tail, eventType, std::move(callback), objKey, false};
+    if (list.tail) {
+      list.tail->next = node;
+      list.count += 1;
+    } else {
+      list.head = node;
+      list.count = 1;
+    }
+    list.tail = node;
+    _items[objKey].push_back(node);
+  }
+
+  // Drops every registration of `objKey`, for all events, at once.
+  void Remove(const void* objKey) {
+    auto found = _items.find(objKey);
+    if (found == _items.end()) return;
+    std::vector<EventNode*> nodes = std::move(found->second);
+    _items.erase(found);
+    for (EventNode* node : nodes) {
+      EventLinkList& list = _callbackLinkList[static_cast<size_t>(IndexOf(node->eventType))];
+      if (node->prev) node->prev->next = node->next;
+      else list.head = node->next;
+      if (node->next) node->next->prev = node->prev;
+      else list.tail = node->prev;
+      list.count -= 1;
+      node->objKey = nullptr;
+      node->removed = true;
+      if (_walkDepth > 0) _garbage.push_back(node);
+      else delete node;
+    }
+  }
+
+  // The live callbacks of `eventType`, in registration order.
+  IterList operator[](TEventType eventType) {
+    const int index = IndexOf(eventType);
+    if (index < 0 || index >= static_cast<int>(_callbackLinkList.size())) return IterList(this, nullptr);
+    return IterList(this, &_callbackLinkList[static_cast<size_t>(index)]);
+  }
+
+  // Invokes `action(callback)` for each live callback of `eventType`, or defers
+  // the whole call while that event is being walked.
+  template <class F>
+  void Call(TEventType eventType, F&& action) {
+    const int index = IndexOf(eventType);
+    if (index < 0 || index >= static_cast<int>(_callbackLinkList.size())) return;
+    EventLinkList& list = _callbackLinkList[static_cast<size_t>(index)];
+    if (list.isLock) {
+      _delayEventList.push_back(DelayEventNode{eventType, std::function<void(const TAction&)>(std::forward<F>(action))});
+      return;
+    }
+    {
+      WalkGuard guard(this, &list);
+      for (EventNode* node = list.head; node;) {
+        EventNode* next = node->next;
+        if (!node->removed) action(node->callback);
+        node = next;
+      }
+    }
+    CheckDelayEvent();
+  }
+
+  // Number of live registrations of `eventType`.
+  int32_t Count(TEventType eventType) const {
+    const int index = IndexOf(eventType);
+    if (index < 0 || index >= static_cast<int>(_callbackLinkList.size())) return 0;
+    return _callbackLinkList[static_cast<size_t>(index)].count;
+  }
+
+  bool HasOwner(const void* objKey) const { return _items.count(objKey) != 0; }
+
+ private:
+  static int IndexOf(TEventType eventType) { return static_cast<int>(eventType); }
+
+  struct WalkGuard {
+    WalkGuard(SLockList* owner, EventLinkList* list) : owner_(owner), list_(list) {
+      ++owner_->_walkDepth;
+      list_->isLock = true;
+    }
+    ~WalkGuard() {
+      list_->isLock = false;
+      owner_->LeaveWalk();
+    }
+    WalkGuard(const WalkGuard&) = delete;
+    WalkGuard& operator=(const WalkGuard&) = delete;
+    SLockList* owner_;
+    EventLinkList* list_;
+  };
+
+  void LeaveWalk() {
+    if (--_walkDepth > 0 || _garbage.empty()) return;
+    for (EventNode* n : _garbage) delete n;
+    _garbage.clear();
+  }
+
+  // Runs deferred calls first in, first out. A deferred call whose event is
+  // still being walked stays queued: re-queuing it here would spin forever.
+  void CheckDelayEvent() {
+    if (_inDelayCheck) return;
+    _inDelayCheck = true;
+    struct Reset {
+      bool& flag;
+      ~Reset() { flag = false; }
+    } reset{_inDelayCheck};
+    while (!_delayEventList.empty()) {
+      auto ready = _delayEventList.begin();
+      for (; ready != _delayEventList.end(); ++ready) {
+        if (!_callbackLinkList[static_cast<size_t>(IndexOf(ready->eventType))].isLock) break;
+      }
+      if (ready == _delayEventList.end()) return;
+      DelayEventNode delayed = std::move(*ready);
+      _delayEventList.erase(ready);
+      Call(delayed.eventType, delayed.action);
+    }
+  }
+
+  std::deque<EventLinkList> _callbackLinkList;
+  std::unordered_map<const void*, std::vector<EventNode*>> _items;
+  std::deque<DelayEventNode> _delayEventList;
+  std::vector<EventNode*> _garbage;
+  int _walkDepth = 0;
+  bool _inDelayCheck = false;
+};
+
+}  // namespace Master

@@ -1,0 +1,116 @@
+// Util: time stamps, dates and durations. Local time is UTC plus the engine clock's offset.
+#include <cstdio>
+
+#include "core/NumberFormat.h"
+#include "core/Util.h"
+#include "platform/engine/Runtime.h"
+
+namespace Master {
+namespace {
+
+constexpr int64_t kDay = 86400;
+constexpr int64_t kHour = 3600;
+constexpr int64_t kMinute = 60;
+// Unit letters of FormatSeconds.
+constexpr const char* s_timeFormatStrList[4] = {"d", "h", "m", "s"};
+
+struct DateParts {
+  int year;
+  unsigned month, day;
+  int64_t hour, minute, second;
+};
+
+DateParts Split(int64_t secondsOfEpoch) {
+  using namespace std::chrono;
+  const sys_seconds t{seconds{secondsOfEpoch}};
+  const sys_days dayStart = floor<days>(t);
+  const year_month_day ymd{dayStart};
+  const int64_t inDay = (t - dayStart).count();
+  return {static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+          inDay / kHour, inDay % kHour / kMinute, inDay % kMinute};
+}
+
+std::string Format(int64_t secondsOfEpoch, char dateSep, char timeSep, bool withTime) {
+  const DateParts p = Split(secondsOfEpoch);
+  char buffer[64];
+  if (withTime) {
+    std::snprintf(buffer, sizeof(buffer), "%04d%c%02u%c%02u%c%02lld:%02lld:%02lld", p.year, dateSep, p.month, dateSep,
+                  p.day, timeSep, static_cast<long long>(p.hour), static_cast<long long>(p.minute),
+                  static_cast<long long>(p.second));
+  } else {
+    std::snprintf(buffer, sizeof(buffer), "%04d%c%02u%c%02u", p.year, dateSep, p.month, dateSep, p.day);
+  }
+  return buffer;
+}
+
+}  // namespace
+
+int64_t Util::localTimeStamp() { return localTimeStampMill() / 1000; }
+int64_t Util::localTimeStampMill() { return engine::Runtime::Current().clock().NowUnixMillis(); }
+int32_t Util::UtcOffsetSeconds() { return engine::Runtime::Current().clock().UtcOffsetSeconds(); }
+
+int64_t Util::DateToTimeStamp(std::chrono::sys_seconds utcDate) { return utcDate.time_since_epoch().count(); }
+int64_t Util::DateToTimeStamp(std::chrono::local_seconds localDate) {
+  return localDate.time_since_epoch().count() - UtcOffsetSeconds();
+}
+int64_t Util::DateToTimeStampMill(std::chrono::sys_time<std::chrono::milliseconds> utcDate) {
+  return utcDate.time_since_epoch().count();
+}
+int64_t Util::DateToTimeStampMill(std::chrono::local_time<std::chrono::milliseconds> localDate) {
+  return localDate.time_since_epoch().count() - int64_t{UtcOffsetSeconds()} * 1000;
+}
+
+std::chrono::local_seconds Util::TimeStampToDate(int64_t seconds) {
+  return std::chrono::local_seconds{std::chrono::seconds{seconds + UtcOffsetSeconds()}};
+}
+
+std::string Util::TimeStampFormat(int64_t seconds) { return Format(seconds + UtcOffsetSeconds(), '-', ' ', true); }
+std::string Util::TimeStampFormatDate(int64_t seconds) { return Format(seconds + UtcOffsetSeconds(), '-', ' ', false); }
+std::string Util::ConvertTimestampToDateTime(int64_t seconds) { return Format(seconds, '/', ' ', true); }
+std::string Util::TimeLogStr(int64_t seconds) {
+  return seconds == 0 ? "0" : Format(seconds + UtcOffsetSeconds(), '/', '/', true);
+}
+
+std::string Util::FormatSeconds(int64_t seconds, int maxCount) {
+  const int64_t days = seconds / kDay;
+  const int64_t hours = seconds % kDay / kHour;
+  const int64_t minutes = seconds % kHour / kMinute;
+  const int64_t secs = seconds % kMinute;
+  std::string text;
+  int count = 0;
+  if (maxCount > 0 && seconds >= kDay) {
+    text += std::to_string(days) + s_timeFormatStrList[0] + " ";
+    ++count;
+  }
+  if (count < maxCount && (hours > 0 || days > 0)) {
+    text += std::to_string(hours) + s_timeFormatStrList[1] + " ";
+    ++count;
+  }
+  if (count < maxCount && (minutes > 0 || hours > 0)) {
+    text += std::to_string(minutes) + s_timeFormatStrList[2] + " ";
+    ++count;
+  }
+  if (count < maxCount && (secs > 0 || minutes > 0)) return text + std::to_string(secs) + s_timeFormatStrList[3];
+  if (count == 0 && secs == 0) return std::string("0") + s_timeFormatStrList[3];
+  return text;
+}
+
+std::string Util::FormatSecondsWithDay(int64_t seconds) {
+  std::string text;
+  if (seconds >= kDay) text = std::to_string(seconds / kDay) + "D ";
+  return text + NumberFormat::Padded(seconds % kDay / kHour, 2) + ":" + NumberFormat::Padded(seconds % kHour / kMinute, 2) +
+         ":" + NumberFormat::Padded(seconds % kMinute, 2);
+}
+
+void Util::FormatSeconds(int64_t seconds, std::string& hourStr, std::string& minStr, std::string& secStr) {
+  hourStr = NumberFormat::Padded(seconds / kHour, 2);
+  minStr = NumberFormat::Padded(seconds % kHour / kMinute, 2);
+  secStr = NumberFormat::Padded(seconds % kMinute, 2);
+}
+
+void Util::FormatSeconds(int64_t seconds, std::string& minStr, std::string& secStr) {
+  minStr = NumberFormat::Padded(seconds / kMinute, 2);
+  secStr = NumberFormat::Padded(seconds % kMinute, 2);
+}
+
+}  // namespace Master

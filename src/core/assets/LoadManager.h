@@ -1,0 +1,27 @@
+// The framework's single path to built-in content. Every load goes to the engine's
+// resources; the bundle-name overloads exist for the bundle pipeline's callers and
+// ignore the bundle name.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/assets/TextAsset.h"
+
+namespace Master {
+
+class LoadManager {
+ public:
+  // nullopt when the resource is missing.
+  static std::optional<TextAsset> Load(std::string_view fileName);
+  static std::optional<TextAsset> Load(std::string_view abName, std::string_view fileName);
+  // Every text asset directly in the folder, in the engine's listing order.
+  static std::vector<TextAsset> LoadAll(std::string_view folder);
+  static std::vector<TextAsset> LoadAll(std::string_view abName, std::string_view folder);
+  // Text of a shipped JSON document (SJsonMeta reads through this).
+  static std::optional<std::string> LoadJsonMetaText(std::string_view fileName);
+};
+
+}  // namespace Master

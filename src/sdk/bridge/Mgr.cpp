@@ -1,0 +1,119 @@
+#include "sdk/bridge/Mgr.h"
+
+#include <utility>
+
+#include "sdk/SdkConst.h"
+#include "sdk/SdkLog.h"
+#include "sdk/SdkText.h"
+#include "sdk/bridge/EmptyProxy.h"
+#include "sdk/bridge/FixedAndroidProxy.h"
+
+namespace sdk::bridge {
+
+std::unique_ptr<IBridge>& Mgr::Installed() {
+  static std::unique_ptr<IBridge> bridge;
+  return bridge;
+}
+
+IBridge* Mgr::GetBridge() {
+  auto& bridge = Installed();
+  if (bridge) return bridge.get();
+  try {
+    bridge = FixedAndroidProxy::Create();
+  } catch (...) {
+    // Any failure to build the fixed proxy falls back to the empty one below.
+  }
+  if (!bridge) bridge = EmptyProxy::Create();
+  return bridge.get();
+}
+
+bool Mgr::IsEmptyPackage() { return dynamic_cast<EmptyProxy*>(GetBridge()) != nullptr; }
+
+bool Mgr::Install(std::unique_ptr<IBridge> bridge) {
+  auto& installed = Installed();
+  if (installed || !bridge) return false;
+  installed = std::move(bridge);
+  return true;
+}
+
+void Mgr::On(const std::string& key, int32_t intValue, const std::string& strValue) {
+  SdkLog::Log("[On]--", key, "--", intValue, "--", strValue);
+  GetBridge()->On(key, intValue, strValue);
+}
+
+void Mgr::Do(const std::string& key, int32_t intValue, bool boolValue, const std::string& strValue) {
+  SdkLog::Log("[Do]--", key, "--", intValue, "--", boolValue, "--", strValue);
+  GetBridge()->Do(key, intValue, boolValue, strValue);
+}
+
+bool Mgr::Is(const std::string& key, int32_t intValue, const std::string& strValue) {
+  const bool result = GetBridge()->Is(key, intValue, strValue);
+  SdkLog::Log("[Is]--", key, "--", intValue, "--", strValue, "=>", result);
+  return result;
+}
+
+bool Mgr::Jump(const std::string& key, const std::string& strValue, int32_t intValue) {
+  const bool result = GetBridge()->Jump(key, strValue, intValue);
+  SdkLog::Log("[Jump]--", key, "--", strValue, "--", intValue, "=>", result);
+  return result;
+}
+
+void Mgr::Set(const std::string& key, int32_t intValue, bool boolValue, const std::string& strValue,
+              const std::any& anyObject) {
+  // The iOS bridge log itself travels as "PrintLog"; logging it would recurse.
+  if (key != SdkConst::PRINT_LOG) {
+    SdkLog::Log("[Set]--", key, "--", intValue, "--", boolValue, "--", strValue, "--", anyObject);
+  }
+  GetBridge()->Set(key, intValue, boolValue, strValue, anyObject);
+}
+
+int32_t Mgr::GetInt(const std::string& key, int32_t intValue, const std::string& strValue) {
+  const int32_t result = GetBridge()->GetInt(key, intValue, strValue);
+  SdkLog::Log("[GetInt]--", key, "--", intValue, "--", strValue, "=>", result);
+  return result;
+}
+
+std::string Mgr::GetString(const std::string& key, int32_t intValue, const std::string& strValue) {
+  std::string result = GetBridge()->GetString(key, intValue, strValue);
+  SdkLog::Log("[GetString]--", key, "--", intValue, "--", strValue, "=>", result);
+  return result;
+}
+
+int64_t Mgr::GetLong(const std::string& key, int32_t intValue, const std::string& strValue) {
+  const int64_t result = GetBridge()->GetLong(key, intValue, strValue);
+  SdkLog::Log("[GetLong]--", key, "--", intValue, "--", strValue, "=>", result);
+  return result;
+}
+
+float Mgr::GetFloat(const std::string& key, int32_t intValue, const std::string& strValue) {
+  const float result = GetBridge()->GetFloat(key, intValue, strValue);
+  SdkLog::Log("[GetFloat]--", key, "--", intValue, "--", strValue, "=>", result);
+  return result;
+}
+
+double Mgr::GetDouble(const std::string& key, int32_t intValue, const std::string& strValue) {
+  const double result = GetBridge()->GetDouble(key, intValue, strValue);
+  SdkLog::Log("[GetDouble]--", key, "--", intValue, "--", strValue, "=>", result);
+  return result;
+}
+
+std::any Mgr::GetObject(const std::string& key, int32_t intValue, const std::string& strValue) {
+  std::any result = GetBridge()->GetObject(key, intValue, strValue);
+  SdkLog::Log("[GetObject]--", key, "--", intValue, "--", strValue, "=>",
+              result.has_value() ? SdkText::Of(result) : std::string("null"));
+  return result;
+}
+
+void Mgr::IOS_SetIsHideIdfaReward(std::function<bool()> func) { GetBridge()->IOS_SetIsHideIdfaReward(std::move(func)); }
+void Mgr::IOS_SetIdfaRewardCallback(std::function<void(int32_t)> action) {
+  GetBridge()->IOS_SetIdfaRewardCallback(std::move(action));
+}
+void Mgr::IOS_SetIDFACallback(std::function<void()> action) { GetBridge()->IOS_SetIDFACallback(std::move(action)); }
+void Mgr::IOS_SetAddTipsCallback(std::function<void(const std::string&)> action) {
+  GetBridge()->IOS_SetAddTipsCallback(std::move(action));
+}
+void Mgr::IOS_SetAudioAction(std::function<void()> audioPause, std::function<void()> audioResume) {
+  GetBridge()->IOS_SetAudioAction(std::move(audioPause), std::move(audioResume));
+}
+
+}  // namespace sdk::bridge

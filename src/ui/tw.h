@@ -1,0 +1,30 @@
+// The framework's tween actions. For now: the process's tween manager and the
+// manual clock that the player's frame step advances while the game runs.
+#pragma once
+
+#include <vector>
+
+#include "platform/tweening/Tween.h"
+#include "platform/tweening/TweenManager.h"
+
+namespace Master {
+
+class tw {
+ public:
+  // The tween manager of the process (capacity preset by the player's start-up).
+  static tweening::TweenManager& Manager();
+
+  // Puts the tween on the manual clock: manual update mode, appended to
+  // s_allTweenListX; its kill callback takes it off the list again.
+  static tweening::Tween AddTweenX(tweening::Tween tween);
+  // Advances every tween on the manual clock by dt.
+  static void UpdateTweenX(float dt);
+  static const std::vector<tweening::Tween>& allTweenListX() { return s_allTweenListX; }
+
+ private:
+  static void RemoveFromListX(const tweening::Tween& tween);
+
+  static inline std::vector<tweening::Tween> s_allTweenListX;
+};
+
+}  // namespace Master
