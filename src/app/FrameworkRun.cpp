@@ -7,6 +7,7 @@
 
 #include "core/SDateManager.h"
 #include "core/SPlayer.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/PrefsStore.h"
@@ -69,8 +70,12 @@ class Reporter {
 
 FrameworkRunSummary RunFramework(const FrameworkRunOptions& options, std::ostream& out) {
   engine::Debug::SetConsoleEnabled(options.verbose);
+  // The wall clock starts at the real time and then follows simulated time, so a headless
+  // run that goes faster than real time still sees its seconds pass.
+  auto clock = std::make_shared<engine::ManualClock>(engine::SystemClock().NowUnixMillis(),
+                                                     engine::SystemClock().UtcOffsetSeconds());
   engine::Runtime runtime(engine::RuntimeOptions{
-      .dataDir = options.dataDir, .assetsDir = options.assetsDir, .seed = options.seed});
+      .dataDir = options.dataDir, .assetsDir = options.assetsDir, .clock = clock, .seed = options.seed});
   engine::LogCapture capture;
   Reporter report(out, options.verbose);
   FrameworkRunSummary summary;
@@ -93,7 +98,12 @@ FrameworkRunSummary RunFramework(const FrameworkRunOptions& options, std::ostrea
   const float dt = 1.0f / static_cast<float>(options.framesPerSecond);
   const auto totalFrames = static_cast<int64_t>(options.seconds * static_cast<float>(options.framesPerSecond));
   float nextProgress = kProgressEverySeconds;
+  double clockMillis = 0;
   for (int64_t frame = 1; frame <= totalFrames; ++frame) {
+    clockMillis += static_cast<double>(dt) * 1000.0;
+    const auto wholeMillis = static_cast<int64_t>(clockMillis);
+    clock->Advance(wholeMillis);
+    clockMillis -= static_cast<double>(wholeMillis);
     runtime.Step(dt);
     summary.frames = frame;
     summary.simulatedSeconds = static_cast<float>(frame) * dt;
