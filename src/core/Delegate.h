@@ -1,11 +1,14 @@
 // A callable with an identity, so callback lists can find and remove it again.
 // Two delegates are equal when they wrap the same free function, the same
 // object + member function, or were built with the same explicit key.
+// Copies share the callable, so copying one (as callback lists do before a
+// call) never allocates.
 #pragma once
 
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace Master {
@@ -19,8 +22,9 @@ class Delegate<R(Args...)> {
   Delegate() = default;
 
   // Free function; identity is the function's address.
-  Delegate(R (*fn)(Args...)) : fn_(fn) {  // NOLINT(google-explicit-constructor)
+  Delegate(R (*fn)(Args...)) {  // NOLINT(google-explicit-constructor)
     if (fn) {
+      fn_ = std::make_shared<const Function>(fn);
       key_.object = reinterpret_cast<const void*>(fn);
       key_.kind = Kind::Function;
     }
@@ -29,7 +33,8 @@ class Delegate<R(Args...)> {
   // Member function of a live object; identity is (object, member).
   template <class T>
   Delegate(T* object, R (T::*method)(Args...))
-      : fn_([object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); }) {
+      : fn_(std::make_shared<const Function>(
+            [object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); })) {
     key_.object = object;
     key_.kind = Kind::Member;
     static_assert(sizeof(method) <= sizeof(key_.method));
@@ -38,13 +43,13 @@ class Delegate<R(Args...)> {
 
   // Any callable under an explicit key chosen by the caller.
   template <class F>
-  Delegate(const void* key, F&& callable) : fn_(std::forward<F>(callable)) {
+  Delegate(const void* key, F&& callable) : fn_(std::make_shared<const Function>(std::forward<F>(callable))) {
     key_.object = key;
     key_.kind = Kind::Keyed;
   }
 
-  R operator()(Args... args) const { return fn_(std::forward<Args>(args)...); }
-  explicit operator bool() const { return static_cast<bool>(fn_); }
+  R operator()(Args... args) const { return (*fn_)(std::forward<Args>(args)...); }
+  explicit operator bool() const { return fn_ && static_cast<bool>(*fn_); }
 
   friend bool operator==(const Delegate& a, const Delegate& b) {
     if (a.key_.kind == Kind::None || b.key_.kind == Kind::None) return false;
@@ -59,7 +64,9 @@ class Delegate<R(Args...)> {
     Kind kind = Kind::None;
   };
 
-  std::function<R(Args...)> fn_;
+  using Function = std::function<R(Args...)>;
+
+  std::shared_ptr<const Function> fn_;
   Key key_;
 };
 
