@@ -132,6 +132,8 @@ void Runtime::SetApplicationFocus(bool focused) {
 void Runtime::Quit() {
   if (app_.quitRequested) return;
   objects_->BroadcastQuit();
+  // As on the phone engines: what the quit hooks wrote reaches the disk.
+  prefs_->Save();
   app_.quitRequested = true;
 }
 

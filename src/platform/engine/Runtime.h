@@ -53,7 +53,7 @@ class Runtime {
   void RunFor(float seconds, float deltaTime);
   void SetApplicationPaused(bool paused);
   void SetApplicationFocus(bool focused);
-  // Delivers OnApplicationQuit and sets quitRequested().
+  // Delivers OnApplicationQuit, flushes the preferences store and sets quitRequested().
   void Quit();
   bool quitRequested() const { return app_.quitRequested; }
   bool restartRequested() const { return app_.restartRequested; }
