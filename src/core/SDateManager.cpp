@@ -21,8 +21,10 @@ constexpr int64_t kOfflineLogSeconds = 10;
 constexpr float kMaxTickStep = 0.5f;
 constexpr float kMaxRequestInterval = 60.0f;
 
+// An empty callback is ignored.
 template <class D>
 void AddOnce(std::vector<D>& list, const D& callback) {
+  if (!callback) return;
   std::erase(list, callback);
   list.push_back(callback);
 }

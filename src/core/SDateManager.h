@@ -26,7 +26,7 @@ class SDateManager {
   void Update();
   void OnNewDay();
 
-  // Adding first removes the same callback, so none is registered twice.
+  // Adding first removes the same callback, so none is registered twice; an empty one is ignored.
   void AddNewDayCallback(const Delegate<void()>& callback);
   void RemoveNewDayCallback(const Delegate<void()>& callback);
   void AddTimeUpdateCallback(const Delegate<void(int64_t)>& callback);

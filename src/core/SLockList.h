@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -87,7 +88,7 @@ class SLockList {
     }
 
     bool MoveNext() {
-      while (_node && _node->removed) _node = _node->next;
+      while (_node && !IsLive(*_node)) _node = _node->next;
       if (!_node) {
         if (_owner && !_finished) _owner->isLock = false;
         _finished = true;
@@ -189,14 +190,14 @@ class SLockList {
       WalkGuard guard(this, &list);
       for (EventNode* node = list.head; node;) {
         EventNode* next = node->next;
-        if (!node->removed) action(node->callback);
+        if (IsLive(*node)) action(node->callback);
         node = next;
       }
     }
     CheckDelayEvent();
   }
 
-  // Number of live registrations of `eventType`.
+  // Number of registrations of `eventType` still linked.
   int32_t Count(TEventType eventType) const {
     const int index = IndexOf(eventType);
     if (index < 0 || index >= static_cast<int>(_callbackLinkList.size())) return 0;
@@ -207,6 +208,13 @@ class SLockList {
 
  private:
   static int IndexOf(TEventType eventType) { return static_cast<int>(eventType); }
+
+  // An empty callback is registered like any other but never called.
+  static bool IsLive(const EventNode& node) {
+    if (node.removed) return false;
+    if constexpr (std::is_constructible_v<bool, const TAction&>) return static_cast<bool>(node.callback);
+    return true;
+  }
 
   struct WalkGuard {
     WalkGuard(SLockList* owner, EventLinkList* list) : owner_(owner), list_(list) {

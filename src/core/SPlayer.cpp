@@ -26,7 +26,7 @@ constexpr int kTargetFrameRate = 60;
 constexpr int kNeverSleep = -1;
 constexpr int kTweenCapacity = 750;
 constexpr int kSequenceCapacity = 300;
-constexpr float kOfflineTickMinSeconds = 10.0f;
+constexpr int64_t kOfflineTickMinSeconds = 10;
 }  // namespace
 
 SPlayer::SPlayer() = default;
@@ -159,7 +159,6 @@ void SPlayer::CheckInit() {
 
   engine::Application::sleepTimeout(kNeverSleep);
   engine::Application::targetFrameRate(kTargetFrameRate);
-  _targetFrameRate = kTargetFrameRate;
 
   sdk::utils::Loom::Current();
   SDataManager::instance().CheckInit();
@@ -209,9 +208,10 @@ void SPlayer::Update() {
 
 void SPlayer::OnTimeUpdate(int64_t time) {
   _curTime = time;
-  const float offline = offlineTime();
+  // Whole seconds from the calendar: a float would round long absences.
+  const int64_t offline = SDateManager::instance().offlineTime();
   if (offline > kOfflineTickMinSeconds && _isInitAllPresenter) {
-    for (size_t i = 0; i < s_presenters.size(); ++i) s_presenters[i]->OnOfflineTimeTick(static_cast<int64_t>(offline));
+    for (size_t i = 0; i < s_presenters.size(); ++i) s_presenters[i]->OnOfflineTimeTick(offline);
   }
 }
 

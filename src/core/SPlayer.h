@@ -13,6 +13,7 @@
 
 #include "core/Delegate.h"
 #include "core/ISRemoveAbleContainer.h"
+#include "core/MasterConst.h"
 #include "core/ReflectionUtils.h"
 #include "core/SEventDispatch.h"
 #include "core/SPresenter.h"
@@ -91,8 +92,6 @@ class SPlayer {
   bool IsEnterMainScene() const { return _isEnterMainScene; }
   int64_t countdownNewDay() const;
   SPlayerComponent* component() const { return _component; }
-  // Frame rate and screen settings applied at start-up.
-  int targetFrameRate() const { return _targetFrameRate; }
 
   // Start-up, once per process.
   void CheckInit();
@@ -128,7 +127,7 @@ class SPlayer {
   int64_t _curTime = 0;
   int32_t _pauseGame = 0;
   bool _isPauseGameOtherTag = false;
-  bool _useNetworkTime = true;
+  bool _useNetworkTime = Configure::Master::MasterConst::UseNetworkTime;
   std::vector<UpdateCallback> s_updateCallback;
   // Copy of s_updateCallback being invoked, rebuilt only after a change, so a
   // callback may add or remove callbacks while the frame calls them.
@@ -146,7 +145,6 @@ class SPlayer {
   bool _isInitAllPresenter = false;
   SPlayerComponent* _component = nullptr;
   bool _isEnterMainScene = false;
-  int _targetFrameRate = 0;
 };
 
 template <class T>

@@ -31,6 +31,17 @@ const std::map<int32_t, ShopItemRow>& Rows() {
   return catalogue().rows;
 }
 
+// Built once from the rows with product ids 0 .. count - 1, in that order.
+template <class R, class F>
+const std::vector<R>& CachedByProductId(std::optional<std::vector<R>>& cache, F make) {
+  if (cache) return *cache;
+  const auto& rows = Rows();
+  std::vector<R> records;
+  for (int32_t k = 0; k < static_cast<int32_t>(rows.size()); ++k) records.push_back(make(rows.at(k)));
+  cache = std::move(records);
+  return *cache;
+}
+
 }  // namespace
 
 void Util::ShopItemInit() {
@@ -55,31 +66,17 @@ void Util::ShopItemInit() {
 const std::map<int32_t, ShopItemRow>& Util::ShopItemCfg() { return Rows(); }
 
 const std::vector<GeneralProductItemData>& Util::GetShopItemData() {
-  Catalogue& c = catalogue();
-  if (c.products) return *c.products;
-  const auto& rows = Rows();
-  std::vector<GeneralProductItemData> products;
-  for (int32_t k = 0; k < static_cast<int32_t>(rows.size()); ++k) {
-    const ShopItemRow& row = rows.at(k);
-    products.push_back({row.ProductId, row.IapProductId, row.ProductTitle, row.ProductDescribe, row.Price,
-                        row.PriceType, row.propCount, row.WGuiItemUrl, row.ItemImageName});
-  }
-  c.products = std::move(products);
-  return *c.products;
+  return CachedByProductId(catalogue().products, [](const ShopItemRow& row) {
+    return GeneralProductItemData{row.ProductId, row.IapProductId, row.ProductTitle, row.ProductDescribe, row.Price,
+                                  row.PriceType,  row.propCount,   row.WGuiItemUrl,  row.ItemImageName};
+  });
 }
 
 const std::vector<ShopGoodItem>& Util::GetShopGoodItem() {
-  Catalogue& c = catalogue();
-  if (c.goods) return *c.goods;
-  const auto& rows = Rows();
-  std::vector<ShopGoodItem> goods;
-  for (int32_t k = 0; k < static_cast<int32_t>(rows.size()); ++k) {
-    const ShopItemRow& row = rows.at(k);
-    goods.push_back({0, row.ProductId, row.propCount, row.WGuiItemUrl, "ui://UserLogin/" + row.WGuiItemUrl,
-                     RoundPrice(row.Price), row.itemType});
-  }
-  c.goods = std::move(goods);
-  return *c.goods;
+  return CachedByProductId(catalogue().goods, [](const ShopItemRow& row) {
+    return ShopGoodItem{0, row.ProductId, row.propCount, row.WGuiItemUrl, "ui://UserLogin/" + row.WGuiItemUrl,
+                        RoundPrice(row.Price), row.itemType};
+  });
 }
 
 }  // namespace Master

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -58,10 +57,6 @@ std::unique_ptr<Currency> Choose(const std::string& code) {
     if (candidate->MathCountry(code)) return candidate;
   }
   return std::make_unique<CurrencyDef>();
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
 }
 
 std::string ShortestText(double value) {
@@ -152,7 +147,7 @@ void Currency::SwitchCurrency() {
   if (state.index == -1) {
     state.index = 0;
     const std::string current = GetCountryCode();
-    auto it = std::ranges::find_if(kTestCountries, [&](std::string_view c) { return EqualsIgnoreCase(c, current); });
+    auto it = std::ranges::find_if(kTestCountries, [&](std::string_view c) { return Master::Util::EqualsIgnoreCase(c, current); });
     if (it != kTestCountries.end()) state.index = static_cast<int>(it - kTestCountries.begin());
   }
   if (state.index >= static_cast<int>(kTestCountries.size())) state.index = 0;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+
+#include "core/Util.h"
 
 namespace currency {
 namespace {
@@ -45,14 +46,10 @@ constexpr std::array<CurrencyRow, static_cast<size_t>(CurrencyKind::Count)> kRow
     {"越南盾", "₫", "VND", 23000, 0, &S::SortB, kVN},
 }};
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::toupper(x) == std::toupper(y); });
-}
-
 }  // namespace
 
 bool CurrencyRow::Serves(std::string_view countryCode) const {
-  return std::ranges::any_of(countries, [&](std::string_view c) { return EqualsIgnoreCase(c, countryCode); });
+  return std::ranges::any_of(countries, [&](std::string_view c) { return Master::Util::EqualsIgnoreCase(c, countryCode); });
 }
 
 const CurrencyRow& CurrencyRow::Of(CurrencyKind kind) { return kRows.at(static_cast<size_t>(kind)); }

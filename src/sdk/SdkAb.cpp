@@ -1,8 +1,8 @@
 #include "sdk/SdkAb.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "core/Util.h"
 #include "sdk/SdkConst.h"
 #include "sdk/bridge/Mgr.h"
 #include "sdk/utils/Loom.h"
@@ -13,13 +13,6 @@ namespace C = SdkConst;
 using bridge::Mgr;
 
 namespace {
-
-bool EqualsIgnoreCase(const std::string& a, const char* b) {
-  const std::string_view bv(b);
-  return a.size() == bv.size() && std::equal(a.begin(), a.end(), bv.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 void Remove(std::vector<SdkAb::Action>& list, const SdkAb::Action& action) {
   auto it = std::find(list.begin(), list.end(), action);
@@ -88,10 +81,10 @@ void SdkAb::OnAction(const std::string& key, int32_t, const std::string&) {
 
 void SdkAb::HandleOnMainThread(const std::string& key) {
   auto& s = state();
-  if (EqualsIgnoreCase(key, C::AB_ON_SUCCESS)) {
+  if (Master::Util::EqualsIgnoreCase(key, C::AB_ON_SUCCESS)) {
     UpdateAllowGameFun();
     RunAll(s.abActions);
-  } else if (EqualsIgnoreCase(key, C::AB_ON_CURRENT_SERVER_TIME)) {
+  } else if (Master::Util::EqualsIgnoreCase(key, C::AB_ON_CURRENT_SERVER_TIME)) {
     s.hadInitNtpTime = true;
     RunAll(s.ntpActions);
   }

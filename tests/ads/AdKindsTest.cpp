@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "AdsFixture.h"
 #include "ads/filter/AdFilterCount.h"
@@ -119,7 +121,7 @@ TEST_F(AdKindsTest, NativeSendsTheRectangleOnlyWhenItChanged) {
   EXPECT_EQ(Sent("[Do]--ad_closeAd--12--False--"), 1u);
 }
 
-TEST_F(AdKindsTest, NativeRectangleSetWhileHiddenIsSentOnShow) {
+TEST_F(AdKindsTest, NativeRectangleSentWhileHiddenIsNotSentAgainOnShow) {
   NativeAd native("n", 12);
   native.updateXyWh(1, 1, 1, 1);
   log.Clear();
@@ -210,20 +212,31 @@ TEST_F(AdKindsTest, RewardLoad2ShowDeliversTheReward) {
   EXPECT_EQ(reward.GetRewardAdTimes(), 1);
 }
 
-TEST_F(AdKindsTest, RewardFailRunsTheFailActionOnly) {
+TEST_F(AdKindsTest, RewardFailRunsOnlyTheFailActionAndCloseRunsNeither) {
+  struct Case {
+    const char* injected;
+    std::vector<std::string> trace;
+  };
+  const Case cases[] = {{"ad_onAdFailed", {"15:Fail", "fail"}}, {"ad_onAdClosed", {"15:Close"}}};
   RewardAd* target = nullptr;
-  // Registered before the position, so it sees the show first and reports a failure ahead of it.
-  sdk::Sdk::addAction(sdk::SdkAction::OnAction(&target, [&target](const std::string& key, int32_t id,
-                                                                   const std::string&) {
-    if (target && key == "ad_onAdShow") target->OnAction("ad_onAdFailed", id, "");
+  const char* injected = nullptr;
+  // Registered before the position, so it sees the show first and reports its key ahead of it.
+  sdk::Sdk::addAction(sdk::SdkAction::OnAction(&target, [&](const std::string& key, int32_t id, const std::string&) {
+    if (target && key == "ad_onAdShow") target->OnAction(injected, id, "");
   }));
-  RewardAd reward("r", 15);
-  target = &reward;
-  reward.AddAdListener(Recorder());
-  reward.ShowRewardAd(Mark("reward"), Mark("fail"));
-  Step();
-  EXPECT_THAT(trace, ElementsAre("15:Fail", "fail"));
-  EXPECT_EQ(reward.dailyCount(), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.injected);
+    trace.clear();
+    injected = c.injected;
+    RewardAd reward("r", 15);
+    target = &reward;
+    reward.AddAdListener(Recorder());
+    reward.ShowRewardAd(Mark("reward"), Mark("fail"));
+    Step();
+    target = nullptr;
+    EXPECT_EQ(trace, c.trace);
+    EXPECT_EQ(reward.dailyCount(), 0);
+  }
 }
 
 TEST_F(AdKindsTest, ReusingOneEventForTwoOperationsThrows) {

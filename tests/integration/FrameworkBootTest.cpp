@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,13 +72,17 @@ TEST_F(FrameworkBoot, StartUpRunsTheSdkStepsInOrderAndTheClockStarts) {
 
   const std::vector<std::string> expected = {
       "UBridge:[GetString]--testConfig--0--=>", "UBridge:testConfig--", "UBridge:[Is]--allowGameFun--0--=>True",
-      "UBridge:FixedAndroidProxy--Version:SDK_18.1.0", "UBridge:clazz: null", "UBridge:[On]--GameInit--0--"};
+      "UBridge:FixedAndroidProxy--Version:SDK_18.1.0", "UBridge:clazz: ", "UBridge:[On]--GameInit--0--"};
   size_t next = 0;
   for (const auto& line : log.lines()) {
     if (next < expected.size() && line.text.find(expected[next]) == 0) ++next;
   }
   EXPECT_EQ(next, expected.size()) << "missing or out of order: " << expected[std::min(next, expected.size() - 1)];
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "UBridge:clazz: null"), 1u);
+  // No descriptor is read in this build, so the warning carries no text after the prefix.
+  const auto descriptorWarnings = std::count_if(log.lines().begin(), log.lines().end(), [](const engine::LogLine& l) {
+    return l.level == engine::LogLevel::Warning && l.text == "UBridge:clazz: ";
+  });
+  EXPECT_EQ(descriptorWarnings, 1);
   ASSERT_NE(SPlayer::instance().component(), nullptr);
   EXPECT_EQ(SPlayer::instance().component()->gameObject()->name(), "SPlayer");
   EXPECT_EQ(RecordingPresenter::inits, 1);

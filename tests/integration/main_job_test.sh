@@ -10,7 +10,7 @@ expect() {  # expect <output> <text>
 }
 
 first=$("$game" --data-dir "$data" --seconds 40)
-expect "$first" "warning: UBridge:clazz: null"
+grep -qE 'warning: UBridge:clazz: $' <<<"$first" || { echo "missing the descriptor warning"; exit 1; }
 expect "$first" "UBridge:FixedAndroidProxy--Version:SDK_18.1.0"
 expect "$first" "DateManager->requestTime:1, interval:0"
 expect "$first" "DateManager->requestTime:12, interval:37"

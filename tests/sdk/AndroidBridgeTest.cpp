@@ -89,8 +89,11 @@ T Unboxed(const std::any& value, const char* className) {
 
 TEST_F(SdkFixture, WithoutAnActivityTheDescriptorIsAForcedWarning) {
   sdk::SdkTest::NeedLog(false);
-  AndroidClass::Log();
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "UBridge:clazz: null"), 1u);
+  AndroidClass::Log();  // never read: the raw text is empty
+  AndroidClass::build();
+  AndroidClass::Log();  // no activity: the text is "null"
+  EXPECT_EQ(ExactLines(engine::LogLevel::Warning, "UBridge:clazz: "), 1u);
+  EXPECT_EQ(ExactLines(engine::LogLevel::Warning, "UBridge:clazz: null"), 1u);
   EXPECT_THROW(AndroidBridge::Create(), std::runtime_error);
   EXPECT_EQ(sdk::bridge::IosClass::Create(), nullptr);
 }

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/IBridge.h"
-#include "sdk/bridge/ActionLists.h"
+#include "sdk/bridge/ActionListBridge.h"
 
 namespace sdktest {
 
@@ -21,7 +20,7 @@ struct Call {
   bool operator==(const Call&) const = default;
 };
 
-class RecordingBridge final : public sdk::IBridge {
+class RecordingBridge final : public sdk::bridge::ActionListBridge {
  public:
   std::vector<Call> calls;
   bool isAnswer = false;
@@ -70,35 +69,10 @@ class RecordingBridge final : public sdk::IBridge {
     return objectAnswer;
   }
 
-  void addAction(const sdk::SdkAction::OnAction& h) override { lists.Add(h); }
-  void removeAction(const sdk::SdkAction::OnAction& h) override { lists.Remove(h); }
-  void addAction(const sdk::SdkAction::DoAction& h) override { lists.Add(h); }
-  void removeAction(const sdk::SdkAction::DoAction& h) override { lists.Remove(h); }
-  void addAction(const sdk::SdkAction::IsAction& h) override { lists.Add(h); }
-  void removeAction(const sdk::SdkAction::IsAction& h) override { lists.Remove(h); }
-  void addAction(const sdk::SdkAction::JumpAction& h) override { lists.Add(h); }
-  void removeAction(const sdk::SdkAction::JumpAction& h) override { lists.Remove(h); }
-  void addAction(const sdk::SdkAction::SetAction& h) override { lists.Add(h); }
-  void removeAction(const sdk::SdkAction::SetAction& h) override { lists.Remove(h); }
-  void addAction(const sdk::SdkAction::GetIntAction& h) override { lists.Add(h); }
-  void removeAction(const sdk::SdkAction::GetIntAction& h) override { lists.Remove(h); }
-  void addAction(const sdk::SdkAction::GetStringAction& h) override { lists.Add(h); }
-  void removeAction(const sdk::SdkAction::GetStringAction& h) override { lists.Remove(h); }
-  void addAction(const sdk::SdkAction::GetLongAction& h) override { lists.Add(h); }
-  void removeAction(const sdk::SdkAction::GetLongAction& h) override { lists.Remove(h); }
-  void addAction(const sdk::SdkAction::GetFloatAction& h) override { lists.Add(h); }
-  void removeAction(const sdk::SdkAction::GetFloatAction& h) override { lists.Remove(h); }
-  void addAction(const sdk::SdkAction::GetDoubleAction& h) override { lists.Add(h); }
-  void removeAction(const sdk::SdkAction::GetDoubleAction& h) override { lists.Remove(h); }
-  void addAction(const sdk::SdkAction::GetObjectAction& h) override { lists.Add(h); }
-  void removeAction(const sdk::SdkAction::GetObjectAction& h) override { lists.Remove(h); }
-  void IOS_SetIsHideIdfaReward(std::function<bool()>) override {}
-  void IOS_SetIdfaRewardCallback(std::function<void(int32_t)>) override {}
-  void IOS_SetIDFACallback(std::function<void()>) override {}
-  void IOS_SetAddTipsCallback(std::function<void(const std::string&)>) override {}
-  void IOS_SetAudioAction(std::function<void()>, std::function<void()>) override {}
-
   sdk::bridge::ActionLists lists;
+
+ protected:
+  sdk::bridge::ActionLists& actionLists() override { return lists; }
 };
 
 }  // namespace sdktest

@@ -84,7 +84,8 @@ TEST_F(SdkFixture, OnlyPrivacyAndLaunchReturnTheJumpAnswer) {
 TEST_F(SdkFixture, GameInitOverTheFixedProxy) {
   Sdk::OnGameInit();
   EXPECT_EQ(log.Count(engine::LogLevel::Info, "UBridge:FixedAndroidProxy--Version:SDK_18.1.0"), 1u);
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "UBridge:clazz: null"), 1u);
+  // The Android descriptor is never read here, so its raw text is empty.
+  EXPECT_EQ(ExactLines(engine::LogLevel::Warning, "UBridge:clazz: "), 1u);
   EXPECT_EQ(log.Count("UBridge:[On]--GameInit--0--"), 1u);
   EXPECT_TRUE(sdk::SdkAb::AllowGameFun());
 }
@@ -93,7 +94,7 @@ TEST_F(SdkFixture, GameInitLogLinesWithLoggingOff) {
   sdk::SdkTest::NeedLog(false);
   Sdk::OnGameInit();
   // The descriptor warning is forced; the version line follows the switch.
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "UBridge:clazz: null"), 1u);
+  EXPECT_EQ(ExactLines(engine::LogLevel::Warning, "UBridge:clazz: "), 1u);
   EXPECT_FALSE(log.Contains("--Version:"));
 }
 

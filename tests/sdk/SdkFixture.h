@@ -1,7 +1,10 @@
 // Fixture for SDK tests: a headless Runtime, a log capture, and bridge logging on.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <string_view>
 
 #include "platform/engine/LogCapture.h"
 #include "sdk/SdkTest.h"
@@ -21,6 +24,13 @@ class SdkFixture : public bktest::RuntimeFixture {
     RecordingBridge& ref = *bridge;
     EXPECT_TRUE(sdk::bridge::Mgr::Install(std::move(bridge)));
     return ref;
+  }
+
+  // Lines of that level whose whole text is `text`.
+  size_t ExactLines(engine::LogLevel level, std::string_view text) const {
+    return static_cast<size_t>(std::count_if(log.lines().begin(), log.lines().end(), [&](const engine::LogLine& line) {
+      return line.level == level && line.text == text;
+    }));
   }
 
   engine::LogCapture log;

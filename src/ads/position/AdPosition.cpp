@@ -1,31 +1,22 @@
 #include "ads/position/AdPosition.h"
 
 #include <algorithm>
-#include <cctype>
-#include <string_view>
 #include <utility>
 
 #include "ads/SdkAd.h"
 #include "ads/filter/AdFilterVip.h"
 #include "core/PlayerPrefsMgr.h"
+#include "core/Util.h"
 #include "sdk/Sdk.h"
 #include "sdk/SdkConst.h"
+#include "sdk/SdkLog.h"
 #include "sdk/utils/Loom.h"
 
 namespace sdk::ad::position {
 
 using Master::PlayerPrefsMgr;
+using Master::Util;
 namespace C = sdk::SdkConst;
-
-namespace {
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-}  // namespace
 
 AdPosition::AdPosition(std::string name, int32_t positionId)
     : _positionId(positionId),
@@ -84,6 +75,29 @@ void AdPosition::NotifyListeners(AdType type) {
   }
 }
 
+std::string AdPosition::MakeLogTag(std::string_view kind) const {
+  std::string tag = "[";
+  tag.append(kind).append(",name:").append(_name).append(",pId:").append(std::to_string(_positionId)).append("]");
+  return tag;
+}
+
+AdEvent& AdPosition::NamedEvent(AdEvent* given, AdEvent& local) const {
+  AdEvent& event = given ? *given : local;
+  event.Put(AdEvent::ExtKey1, _name);
+  return event;
+}
+
+bool AdPosition::IsVisibilityUnchanged(bool visible, bool hasVisible) const {
+  if (visible != hasVisible) return false;
+  sdk::SdkLog::Log(LogTag(), "visible:", visible, ",hasVisible:", hasVisible);
+  return true;
+}
+
+void AdPosition::RunOnce(std::function<void()>& action) {
+  auto run = std::exchange(action, nullptr);
+  if (run) run();
+}
+
 void AdPosition::OnAction(const std::string& key, int32_t intValue, const std::string&) {
   if (intValue != _positionId) return;
   auto* loom = sdk::utils::Loom::Current();
@@ -94,35 +108,35 @@ void AdPosition::OnAction(const std::string& key, int32_t intValue, const std::s
 }
 
 void AdPosition::HandleOnMainThread(const std::string& key) {
-  if (EqualsIgnoreCase(key, C::AD_ON_AD_LOADED)) {
+  if (Util::EqualsIgnoreCase(key, C::AD_ON_AD_LOADED)) {
     onAdLoaded();
-  } else if (EqualsIgnoreCase(key, C::AD_ON_AD_FAILED)) {
+  } else if (Util::EqualsIgnoreCase(key, C::AD_ON_AD_FAILED)) {
     if (!_canCallBack) return;
     NotifyListeners(AdType::AdFail);
     onAdFailed();
     _canCallBack = false;
-  } else if (EqualsIgnoreCase(key, C::AD_ON_AD_EXPANDED)) {
+  } else if (Util::EqualsIgnoreCase(key, C::AD_ON_AD_EXPANDED)) {
     onAdExpanded();
-  } else if (EqualsIgnoreCase(key, C::AD_ON_AD_COLLAPSED)) {
+  } else if (Util::EqualsIgnoreCase(key, C::AD_ON_AD_COLLAPSED)) {
     onAdCollapsed();
-  } else if (EqualsIgnoreCase(key, C::AD_ON_AD_VIDEO_STARTED)) {
+  } else if (Util::EqualsIgnoreCase(key, C::AD_ON_AD_VIDEO_STARTED)) {
     if (_canCallBack) onAdVideoStarted();
-  } else if (EqualsIgnoreCase(key, C::AD_ON_AD_VIDEO_COMPLETE)) {
+  } else if (Util::EqualsIgnoreCase(key, C::AD_ON_AD_VIDEO_COMPLETE)) {
     if (_canCallBack) onAdVideoComplete();
-  } else if (EqualsIgnoreCase(key, C::AD_ON_AD_SHOW)) {
+  } else if (Util::EqualsIgnoreCase(key, C::AD_ON_AD_SHOW)) {
     if (!_canCallBack) return;
     NotifyListeners(AdType::AdShow);
     onAdShow();
-  } else if (EqualsIgnoreCase(key, C::AD_ON_AD_CLICKED)) {
+  } else if (Util::EqualsIgnoreCase(key, C::AD_ON_AD_CLICKED)) {
     if (!_canCallBack) return;
     NotifyListeners(AdType::AdClick);
     onAdClicked();
-  } else if (EqualsIgnoreCase(key, C::AD_ON_AD_CLOSED)) {
+  } else if (Util::EqualsIgnoreCase(key, C::AD_ON_AD_CLOSED)) {
     if (!_canCallBack) return;
     NotifyListeners(AdType::AdClose);
     onAdClosed();
     _canCallBack = false;
-  } else if (EqualsIgnoreCase(key, C::AD_ON_AD_REWARD_VERIFY)) {
+  } else if (Util::EqualsIgnoreCase(key, C::AD_ON_AD_REWARD_VERIFY)) {
     if (!_canCallBack) return;
     NotifyListeners(AdType::AdReward);
     onAdReward();

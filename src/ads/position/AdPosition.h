@@ -7,11 +7,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ads/AdAction.h"
+#include "ads/AdEvent.h"
 #include "ads/AdType.h"
 #include "ads/filter/IAdFilter.h"
 #include "sdk/SdkAction.h"
@@ -62,6 +65,14 @@ class AdPosition {
   // The VIP filters only (all must allow; none means allow): loading for banner, native, full.
   bool CheckVipFilters();
   void NotifyListeners(AdType type);
+  // "[<kind>,name:<name>,pId:<number>]"
+  std::string MakeLogTag(std::string_view kind) const;
+  // The given event, or `local` when none is given, with the name put under ExtKey1.
+  AdEvent& NamedEvent(AdEvent* given, AdEvent& local) const;
+  // Banner and native: asking for the visibility already set is only logged.
+  bool IsVisibilityUnchanged(bool visible, bool hasVisible) const;
+  // Clears the action before running it, so it runs once even if it starts another show.
+  static void RunOnce(std::function<void()>& action);
 
   virtual void onAdLoaded() {}
   virtual void onAdFailed() {}

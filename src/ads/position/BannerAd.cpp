@@ -12,9 +12,7 @@ namespace sdk::ad::position {
 BannerAd::BannerAd(std::string name, int32_t positionId, bool isTop)
     : AdPosition(std::move(name), positionId), _isTop(isTop) {}
 
-std::string BannerAd::LogTag() const {
-  return "[BannerAd,name:" + Name() + ",pId:" + std::to_string(PositionId()) + "]";
-}
+std::string BannerAd::LogTag() const { return MakeLogTag("BannerAd"); }
 
 void BannerAd::setMargin(int32_t left, int32_t top, int32_t right, int32_t bottom) {
   _marginLeft = left;
@@ -30,10 +28,7 @@ bool BannerAd::PreShow() {
 }
 
 void BannerAd::SetVisible(bool visible, AdEvent* event) {
-  if (visible == _hasVisible) {
-    sdk::SdkLog::Log(LogTag(), "visible:", visible, ",hasVisible:", _hasVisible);
-    return;
-  }
+  if (IsVisibilityUnchanged(visible, _hasVisible)) return;
   if (!visible) {
     sdk::SdkLog::Log(LogTag(), "SetBannerVisible: false");
     SdkAd::SetBannerVisible(PositionId(), false);
@@ -44,8 +39,7 @@ void BannerAd::SetVisible(bool visible, AdEvent* event) {
   if (!CheckFilter4Show()) return;
   _hasVisible = true;
   AdEvent local;
-  AdEvent& ev = event ? *event : local;
-  ev.Put(AdEvent::ExtKey1, Name());
+  AdEvent& ev = NamedEvent(event, local);
   if (!_hasLoading) {
     nlohmann::ordered_json layout;
     layout["isTop"] = _isTop;

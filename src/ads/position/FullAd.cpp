@@ -8,15 +8,11 @@ namespace sdk::ad::position {
 
 FullAd::FullAd(std::string name, int32_t positionId) : AdPosition(std::move(name), positionId) {}
 
-std::string FullAd::LogTag() const {
-  return "[FullAd,name:" + Name() + ",pId:" + std::to_string(PositionId()) + "]";
-}
+std::string FullAd::LogTag() const { return MakeLogTag("FullAd"); }
 
 bool FullAd::PreShow(AdEvent* event) {
   AdEvent local;
-  AdEvent& ev = event ? *event : local;
-  ev.Put(AdEvent::ExtKey1, Name());
-  SdkAd::AdPageShow(PositionId(), &ev);
+  SdkAd::AdPageShow(PositionId(), &NamedEvent(event, local));
   if (!CheckFilter4Load()) return false;
   SdkAd::LoadAd(PositionId());
   return true;
@@ -25,8 +21,7 @@ bool FullAd::PreShow(AdEvent* event) {
 bool FullAd::CheckShow(std::function<void()> closeAction, AdEvent* event) {
   if (CheckFilter4Show()) {
     AdEvent local;
-    AdEvent& ev = event ? *event : local;
-    ev.Put(AdEvent::ExtKey1, Name());
+    AdEvent& ev = NamedEvent(event, local);
     _canCallBack = true;
     if (SdkAd::ShowOrLoadAd(PositionId(), &ev)) {
       _closeAction = std::move(closeAction);
@@ -39,9 +34,6 @@ bool FullAd::CheckShow(std::function<void()> closeAction, AdEvent* event) {
 
 int32_t FullAd::GetFullAdTimes() { return SdkAd::GetFullAdTimes(); }
 
-void FullAd::onAdClosed() {
-  auto action = std::exchange(_closeAction, nullptr);
-  if (action) action();
-}
+void FullAd::onAdClosed() { RunOnce(_closeAction); }
 
 }  // namespace sdk::ad::position

@@ -11,9 +11,7 @@ namespace sdk::ad::position {
 
 NativeAd::NativeAd(std::string name, int32_t positionId) : AdPosition(std::move(name), positionId) {}
 
-std::string NativeAd::LogTag() const {
-  return "[NativeAd,name:" + Name() + ",pId:" + std::to_string(PositionId()) + "]";
-}
+std::string NativeAd::LogTag() const { return MakeLogTag("NativeAd"); }
 
 void NativeAd::updateXyWh(int32_t x, int32_t y, int32_t w, int32_t h) {
   if (x != _x || y != _y || w != _w || h != _h) _change = true;
@@ -42,10 +40,7 @@ bool NativeAd::PreShow() {
 }
 
 void NativeAd::SetVisible(bool visible) {
-  if (visible == _hasVisible) {
-    sdk::SdkLog::Log(LogTag(), "visible:", visible, ",hasVisible:", _hasVisible);
-    return;
-  }
+  if (IsVisibilityUnchanged(visible, _hasVisible)) return;
   if (!visible) {
     sdk::SdkLog::Log(LogTag(), "SetNativteVisible: false");
     SdkAd::SetNativteVisible(PositionId(), false);
@@ -62,9 +57,7 @@ void NativeAd::SetVisible(bool visible) {
 
 void NativeAd::Load2Show(AdEvent* event) {
   AdEvent local;
-  AdEvent& ev = event ? *event : local;
-  ev.Put(AdEvent::ExtKey1, Name());
-  SdkAd::Load2ShowNative(PositionId(), ev.ToString());
+  SdkAd::Load2ShowNative(PositionId(), NamedEvent(event, local).ToString());
   SetVisible(true);
 }
 

@@ -8,9 +8,7 @@ namespace sdk::ad::position {
 
 OpenAd::OpenAd(std::string name, int32_t positionId) : AdPosition(std::move(name), positionId) {}
 
-std::string OpenAd::LogTag() const {
-  return "[OpenAd,name:" + Name() + ",pId:" + std::to_string(PositionId()) + "]";
-}
+std::string OpenAd::LogTag() const { return MakeLogTag("OpenAd"); }
 
 bool OpenAd::PreShow() {
   if (!CheckFilter4Show()) {
@@ -25,8 +23,7 @@ bool OpenAd::PreShow() {
 bool OpenAd::CheckShow(std::function<void()> closeAction, AdEvent* event) {
   if (_hasLoadOpen) {
     AdEvent local;
-    AdEvent& ev = event ? *event : local;
-    ev.Put(AdEvent::ExtKey1, Name());
+    AdEvent& ev = NamedEvent(event, local);
     _canCallBack = true;
     if (SdkAd::ShowOpenAd(PositionId(), &ev)) {
       _closeAction = std::move(closeAction);
@@ -37,9 +34,6 @@ bool OpenAd::CheckShow(std::function<void()> closeAction, AdEvent* event) {
   return false;
 }
 
-void OpenAd::onAdClosed() {
-  auto action = std::exchange(_closeAction, nullptr);
-  if (action) action();
-}
+void OpenAd::onAdClosed() { RunOnce(_closeAction); }
 
 }  // namespace sdk::ad::position

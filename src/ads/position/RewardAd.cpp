@@ -8,15 +8,11 @@ namespace sdk::ad::position {
 
 RewardAd::RewardAd(std::string name, int32_t positionId) : AdPosition(std::move(name), positionId) {}
 
-std::string RewardAd::LogTag() const {
-  return "[RewardAd,name:" + Name() + ",pId:" + std::to_string(PositionId()) + "]";
-}
+std::string RewardAd::LogTag() const { return MakeLogTag("RewardAd"); }
 
 void RewardAd::PreShow(AdEvent* event) {
   AdEvent local;
-  AdEvent& ev = event ? *event : local;
-  ev.Put(AdEvent::ExtKey1, Name());
-  SdkAd::AdPageShow(PositionId(), &ev);
+  SdkAd::AdPageShow(PositionId(), &NamedEvent(event, local));
   _hasPerShow = true;
   SdkAd::LoadRewardAd(PositionId());
 }
@@ -24,8 +20,7 @@ void RewardAd::PreShow(AdEvent* event) {
 void RewardAd::LoadRewardAd() { SdkAd::LoadRewardAd(PositionId()); }
 
 AdEvent& RewardAd::PrepareShowEvent(AdEvent* event, AdEvent& local) {
-  AdEvent& ev = event ? *event : local;
-  ev.Put(AdEvent::ExtKey1, Name());
+  AdEvent& ev = NamedEvent(event, local);
   if (_hasPerShow) SdkAd::AdPageClick(PositionId(), &ev);
   _hasPerShow = false;
   return ev;
@@ -56,15 +51,13 @@ void RewardAd::Load2ShowRewardAd(std::function<void()> rewardAction, std::functi
 int32_t RewardAd::GetRewardAdTimes() { return SdkAd::GetRewardAdTimes(); }
 
 void RewardAd::onAdReward() {
-  auto reward = std::exchange(_rewardAction, nullptr);
   _failAction = nullptr;
-  if (reward) reward();
+  RunOnce(_rewardAction);
 }
 
 void RewardAd::onAdFailed() {
-  auto fail = std::exchange(_failAction, nullptr);
   _rewardAction = nullptr;
-  if (fail) fail();
+  RunOnce(_failAction);
 }
 
 }  // namespace sdk::ad::position

@@ -36,7 +36,7 @@ class RewardAd final : public AdPosition {
   void onAdFailed() override;
 
  private:
-  // Puts the name, reports the page click once after PreShow.
+  // Names the event and reports the page click once after PreShow.
   AdEvent& PrepareShowEvent(AdEvent* event, AdEvent& local);
 
   bool _hasPerShow = false;

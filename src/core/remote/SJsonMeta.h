@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,7 +47,8 @@ class SJsonMeta {
         return std::nullopt;
       }
       return json.get<T>();
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
+      // A T's from_json may reject a value with an exception of its own.
       if (error) *error = e.what();
       return std::nullopt;
     }

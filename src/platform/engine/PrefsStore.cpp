@@ -58,8 +58,9 @@ bool PrefsStore::Open() {
 bool PrefsStore::Load() {
   sqlite3_stmt* check = nullptr;
   bool ok = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-            sqlite3_step(check) == SQLITE_ROW &&
-            std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+            sqlite3_step(check) == SQLITE_ROW;
+  const auto* verdict = ok ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
+  ok = verdict != nullptr && std::string_view(verdict) == "ok";
   sqlite3_finalize(check);
   if (!ok) {
     Debug::LogError("PrefsStore: integrity check failed: " + Message(db_));

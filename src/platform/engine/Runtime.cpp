@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -17,6 +18,20 @@ namespace engine {
 namespace {
 
 Runtime* g_current = nullptr;
+
+// Application events iterate the behaviours like a frame pass does, so a scene load they ask
+// for waits for the next frame's end instead of freeing behaviours mid-iteration.
+class EventScope {
+ public:
+  explicit EventScope(bool& inFrame) : inFrame_(inFrame), was_(std::exchange(inFrame, true)) {}
+  ~EventScope() { inFrame_ = was_; }
+  EventScope(const EventScope&) = delete;
+  EventScope& operator=(const EventScope&) = delete;
+
+ private:
+  bool& inFrame_;
+  bool was_;
+};
 
 }  // namespace
 
@@ -121,17 +136,22 @@ void Runtime::RunFor(float seconds, float deltaTime) {
 
 void Runtime::SetApplicationPaused(bool paused) {
   app_.paused = paused;
+  EventScope scope(inFrame_);
   objects_->BroadcastPause(paused);
 }
 
 void Runtime::SetApplicationFocus(bool focused) {
   app_.focused = focused;
+  EventScope scope(inFrame_);
   objects_->BroadcastFocus(focused);
 }
 
 void Runtime::Quit() {
   if (app_.quitRequested) return;
-  objects_->BroadcastQuit();
+  {
+    EventScope scope(inFrame_);
+    objects_->BroadcastQuit();
+  }
   // As on the phone engines: what the quit hooks wrote reaches the disk.
   prefs_->Save();
   app_.quitRequested = true;

@@ -57,6 +57,7 @@ class Runtime {
   void Quit();
   bool quitRequested() const { return app_.quitRequested; }
   bool restartRequested() const { return app_.restartRequested; }
+  // Inside Step or an application event: scene loads asked for now wait for the frame's end.
   bool inFrame() const { return inFrame_; }
 
   const RuntimeOptions& options() const { return options_; }

@@ -6,14 +6,14 @@
 #include <memory>
 #include <vector>
 
-#include "sdk/IBridge.h"
+#include "sdk/bridge/ActionListBridge.h"
 #include "sdk/bridge/AndroidCall.h"
 #include "sdk/bridge/CallShape.h"
 #include "sdk/bridge/NativeObject.h"
 
 namespace sdk::bridge {
 
-class AndroidBridge final : public IBridge {
+class AndroidBridge final : public ActionListBridge {
  public:
   // Throws std::runtime_error when the descriptor or the native bridge object is missing.
   static std::unique_ptr<AndroidBridge> Create();
@@ -31,34 +31,9 @@ class AndroidBridge final : public IBridge {
   double GetDouble(const std::string& key, int32_t intValue, const std::string& strValue) override;
   std::any GetObject(const std::string& key, int32_t intValue, const std::string& strValue) override;
 
-  void addAction(const SdkAction::OnAction& handler) override { call->actions().Add(handler); }
-  void removeAction(const SdkAction::OnAction& handler) override { call->actions().Remove(handler); }
-  void addAction(const SdkAction::DoAction& handler) override { call->actions().Add(handler); }
-  void removeAction(const SdkAction::DoAction& handler) override { call->actions().Remove(handler); }
-  void addAction(const SdkAction::IsAction& handler) override { call->actions().Add(handler); }
-  void removeAction(const SdkAction::IsAction& handler) override { call->actions().Remove(handler); }
-  void addAction(const SdkAction::JumpAction& handler) override { call->actions().Add(handler); }
-  void removeAction(const SdkAction::JumpAction& handler) override { call->actions().Remove(handler); }
-  void addAction(const SdkAction::SetAction& handler) override { call->actions().Add(handler); }
-  void removeAction(const SdkAction::SetAction& handler) override { call->actions().Remove(handler); }
-  void addAction(const SdkAction::GetIntAction& handler) override { call->actions().Add(handler); }
-  void removeAction(const SdkAction::GetIntAction& handler) override { call->actions().Remove(handler); }
-  void addAction(const SdkAction::GetStringAction& handler) override { call->actions().Add(handler); }
-  void removeAction(const SdkAction::GetStringAction& handler) override { call->actions().Remove(handler); }
-  void addAction(const SdkAction::GetLongAction& handler) override { call->actions().Add(handler); }
-  void removeAction(const SdkAction::GetLongAction& handler) override { call->actions().Remove(handler); }
-  void addAction(const SdkAction::GetFloatAction& handler) override { call->actions().Add(handler); }
-  void removeAction(const SdkAction::GetFloatAction& handler) override { call->actions().Remove(handler); }
-  void addAction(const SdkAction::GetDoubleAction& handler) override { call->actions().Add(handler); }
-  void removeAction(const SdkAction::GetDoubleAction& handler) override { call->actions().Remove(handler); }
-  void addAction(const SdkAction::GetObjectAction& handler) override { call->actions().Add(handler); }
-  void removeAction(const SdkAction::GetObjectAction& handler) override { call->actions().Remove(handler); }
-
-  void IOS_SetIsHideIdfaReward(std::function<bool()>) override {}
-  void IOS_SetIdfaRewardCallback(std::function<void(int32_t)>) override {}
-  void IOS_SetIDFACallback(std::function<void()>) override {}
-  void IOS_SetAddTipsCallback(std::function<void(const std::string&)>) override {}
-  void IOS_SetAudioAction(std::function<void()>, std::function<void()>) override {}
+ protected:
+  // Handlers live in the receiver, where the native side's calls find them.
+  ActionLists& actionLists() override { return call->actions(); }
 
  private:
   AndroidBridge(std::shared_ptr<NativeObject> bridgeObject, std::shared_ptr<AndroidCall> receiver)

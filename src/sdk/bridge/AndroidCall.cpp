@@ -1,11 +1,10 @@
 #include "sdk/bridge/AndroidCall.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <stdexcept>
 #include <typeinfo>
 
+#include "core/Util.h"
 #include "sdk/SdkLog.h"
 #include "sdk/SdkText.h"
 #include "sdk/bridge/AndroidClass.h"
@@ -20,12 +19,6 @@ constexpr std::array<const char*, kCallShapeCount> kLabels = {
     "[getString]:", "[getLong]:", "[getFloat]:", "[getDouble]:", "[getObject]:"};
 
 const char* Label(CallShape shape) { return kLabels[static_cast<size_t>(shape)]; }
-
-bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 std::string Join(const std::vector<std::any>& args) {
   std::string out;
@@ -80,7 +73,7 @@ std::any AndroidCall::Invoke(const std::string& methodName, const std::vector<st
   const CallShape* match = nullptr;
   for (const CallShape& shape : kCallShapes) {
     const std::string& name = AndroidClass::ILaneMethod(shape);
-    if (!name.empty() && EqualsIgnoreCase(name, methodName)) {
+    if (!name.empty() && Master::Util::EqualsIgnoreCase(name, methodName)) {
       match = &shape;
       break;
     }

@@ -22,7 +22,6 @@ AndroidClass::Descriptor& AndroidClass::State() {
 
 void AndroidClass::build() {
   Descriptor d;
-  d.built = true;
   d.jsonString = NativeRuntime::Current().CurrentActivityText().value_or("null");
   d.jObject = nlohmann::json::parse(d.jsonString, nullptr, false);
   d.parsed = d.jObject.is_object();
@@ -41,7 +40,6 @@ void AndroidClass::build() {
 }
 
 void AndroidClass::Log() {
-  if (!State().built) build();
   const Descriptor& d = State();
   if (d.parsed) {
     SdkLog::Log("clazz: ", d.jObject);

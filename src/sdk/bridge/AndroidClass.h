@@ -15,7 +15,7 @@ namespace sdk::bridge {
 class AndroidClass {
  public:
   static void build();
-  // Logs the descriptor; builds it first if no one has.
+  // Logs the descriptor as read so far: never built (no Android bridge), the raw text is empty.
   static void Log();
 
   static bool parsed() { return State().parsed; }
@@ -31,7 +31,6 @@ class AndroidClass {
 
  private:
   struct Descriptor {
-    bool built = false;
     bool parsed = false;
     std::string jsonString;
     nlohmann::json jObject;

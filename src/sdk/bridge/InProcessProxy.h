@@ -7,14 +7,13 @@
 #include <initializer_list>
 #include <string>
 
-#include "sdk/IBridge.h"
-#include "sdk/bridge/ActionLists.h"
+#include "sdk/bridge/ActionListBridge.h"
 #include "sdk/bridge/ProxySettings.h"
 #include "sdk/bridge/ProxyTypeState.h"
 
 namespace sdk::bridge {
 
-class InProcessProxy : public IBridge {
+class InProcessProxy : public ActionListBridge {
  public:
   void On(const std::string& key, int32_t intValue, const std::string& strValue) override;
   void Do(const std::string& key, int32_t intValue, bool boolValue, const std::string& strValue) override;
@@ -29,35 +28,6 @@ class InProcessProxy : public IBridge {
   double GetDouble(const std::string& key, int32_t intValue, const std::string& strValue) override;
   std::any GetObject(const std::string& key, int32_t intValue, const std::string& strValue) override;
 
-  void addAction(const SdkAction::OnAction& handler) override { _actions.Add(handler); }
-  void removeAction(const SdkAction::OnAction& handler) override { _actions.Remove(handler); }
-  void addAction(const SdkAction::DoAction& handler) override { _actions.Add(handler); }
-  void removeAction(const SdkAction::DoAction& handler) override { _actions.Remove(handler); }
-  void addAction(const SdkAction::IsAction& handler) override { _actions.Add(handler); }
-  void removeAction(const SdkAction::IsAction& handler) override { _actions.Remove(handler); }
-  void addAction(const SdkAction::JumpAction& handler) override { _actions.Add(handler); }
-  void removeAction(const SdkAction::JumpAction& handler) override { _actions.Remove(handler); }
-  void addAction(const SdkAction::SetAction& handler) override { _actions.Add(handler); }
-  void removeAction(const SdkAction::SetAction& handler) override { _actions.Remove(handler); }
-  void addAction(const SdkAction::GetIntAction& handler) override { _actions.Add(handler); }
-  void removeAction(const SdkAction::GetIntAction& handler) override { _actions.Remove(handler); }
-  void addAction(const SdkAction::GetStringAction& handler) override { _actions.Add(handler); }
-  void removeAction(const SdkAction::GetStringAction& handler) override { _actions.Remove(handler); }
-  void addAction(const SdkAction::GetLongAction& handler) override { _actions.Add(handler); }
-  void removeAction(const SdkAction::GetLongAction& handler) override { _actions.Remove(handler); }
-  void addAction(const SdkAction::GetFloatAction& handler) override { _actions.Add(handler); }
-  void removeAction(const SdkAction::GetFloatAction& handler) override { _actions.Remove(handler); }
-  void addAction(const SdkAction::GetDoubleAction& handler) override { _actions.Add(handler); }
-  void removeAction(const SdkAction::GetDoubleAction& handler) override { _actions.Remove(handler); }
-  void addAction(const SdkAction::GetObjectAction& handler) override { _actions.Add(handler); }
-  void removeAction(const SdkAction::GetObjectAction& handler) override { _actions.Remove(handler); }
-
-  void IOS_SetIsHideIdfaReward(std::function<bool()>) override {}
-  void IOS_SetIdfaRewardCallback(std::function<void(int32_t)>) override {}
-  void IOS_SetIDFACallback(std::function<void()>) override {}
-  void IOS_SetAddTipsCallback(std::function<void(const std::string&)>) override {}
-  void IOS_SetAudioAction(std::function<void()>, std::function<void()>) override {}
-
   int32_t fullAdTimes() const { return _fullAdTimes; }
   int32_t rewardAdTimes() const { return _rewardAdTimes; }
 
@@ -69,6 +39,7 @@ class InProcessProxy : public IBridge {
   virtual bool AllowGameFun() const;
   // A page jump; the in-process variants open nothing unless they say otherwise.
   virtual void OnJump(const std::string& /*key*/) {}
+  ActionLists& actionLists() override { return _actions; }
 
  private:
   // Each handler receives the whole sequence before the next handler gets any key.

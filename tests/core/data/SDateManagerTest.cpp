@@ -83,6 +83,16 @@ TEST_F(SDateManagerTest, FirstStartAcceptsTheFirstAnswerAsANewDayWithoutOfflineT
   EXPECT_EQ(requests, 2);
 }
 
+TEST_F(SDateManagerTest, EmptyCallbacksAreIgnored) {
+  calendar.AddNewDayCallback({});
+  calendar.AddTimeUpdateCallback({});
+  calendar.AddRequestServerTimeImpl({});
+  Start();
+  Seconds(1);
+  EXPECT_EQ(requests, 1);
+  EXPECT_EQ(newDays, 1);
+}
+
 TEST_F(SDateManagerTest, SourceAnsweringZeroIsPolledWithGrowingGapsAndTheClockStaysUnset) {
   answer = [] { return int64_t{0}; };
   Start();

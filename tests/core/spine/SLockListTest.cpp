@@ -32,6 +32,20 @@ TEST(SLockList, EmitOfUnknownOrUnregisteredEventDoesNothing) {
   EXPECT_EQ(calls, 0);
 }
 
+TEST(SLockList, EmptyCallbackIsSkippedByEmitAndCall) {
+  Recorder r;
+  r.Add(&kOwner1, Ev::A, nullptr);
+  r.Add(&kOwner2, Ev::A, r.Record("live"));
+  r.EmitEvent(Ev::A);
+  int calls = 0;
+  r.items.Call(Ev::A, [&](const auto& cb) {
+    ++calls;
+    cb();
+  });
+  EXPECT_EQ(r.calls, (std::vector<std::string>{"live", "live"}));
+  EXPECT_EQ(calls, 1);
+}
+
 TEST(SLockList, DuplicateRegistrationsAreAllCalledAndAllRemoved) {
   Recorder r;
   auto cb = r.Record("x");

@@ -242,7 +242,11 @@ TEST_F(SPlayerTest, OfflineTickNeedsMoreThanTenSeconds) {
   player.ResponseServerTime(t0 + 10);
   SDateManager::instance().EnterForeground();
   player.ResponseServerTime(t0 + 21);
-  EXPECT_EQ(Only({"p.Offline:0", "p.Offline:10", "p.Offline:11"}), (std::vector<std::string>{"p.Offline:11"}));
+  // Past 2^24 seconds a float offline time would round to an even number.
+  SDateManager::instance().EnterForeground();
+  player.ResponseServerTime(t0 + 21 + 16777217);
+  EXPECT_EQ(Only({"p.Offline:0", "p.Offline:10", "p.Offline:11", "p.Offline:16777217"}),
+            (std::vector<std::string>{"p.Offline:11", "p.Offline:16777217"}));
 }
 
 TEST_F(SPlayerTest, RequestServerTimeWithoutNetworkTimeDoesNothing) {

@@ -209,6 +209,24 @@ TEST_F(LifecycleTest, LoadSceneInsideAFrameHappensAtItsEnd) {
   EXPECT_NE(GameObject::Find("base-thing"), nullptr);
 }
 
+// Outside a frame too: the hooks still iterate the behaviours the load would free.
+TEST_F(LifecycleTest, LoadSceneFromAnApplicationHookWaitsForTheNextFrame) {
+  struct PauseLoader : MonoBehaviour {
+    void OnApplicationPause(bool) override { engine::SceneManager::LoadScene(1); }
+  };
+  engine::SceneManager::RegisterScene(1, "base", [] { GameObject::Create("base-thing"); });
+  GameObject::Create("loader")->AddComponent<PauseLoader>();
+  for (const char* label : {"a", "b", "c"}) GameObject::Create(label)->AddComponent<Recorder>(&j, label);
+  j.clear();
+  runtime().SetApplicationPaused(true);
+  EXPECT_EQ(j, (Journal{"a:Pause", "b:Pause", "c:Pause"}));
+  EXPECT_NE(GameObject::Find("loader"), nullptr);
+  runtime().Step(0.01f);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().buildIndex, 1);
+  EXPECT_EQ(GameObject::Find("a"), nullptr);
+  EXPECT_NE(GameObject::Find("base-thing"), nullptr);
+}
+
 TEST_F(LifecycleTest, LoadSceneAsyncHoldsActivationAtNinetyPercent) {
   engine::SceneManager::RegisterScene(1, "base", [] { GameObject::Create("base-thing"); });
   engine::AsyncOperation* op = engine::SceneManager::LoadSceneAsync(1);

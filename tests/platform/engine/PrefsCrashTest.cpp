@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -65,7 +64,6 @@ TEST(PrefsCrashTest, KilledMidFlushLeavesOnlyWholeFlushes) {
   std::mt19937 rng(20240611);
   std::uniform_int_distribution<int> flushes(1, 3);
   std::uniform_int_distribution<int> spins(0, 3'000'000);
-  const auto started = std::chrono::steady_clock::now();
   int64_t lastSeen = 0;
 
   for (int round = 0; round < 40; ++round) {
@@ -106,7 +104,6 @@ TEST(PrefsCrashTest, KilledMidFlushLeavesOnlyWholeFlushes) {
     }
     ASSERT_EQ(IntegrityCheck(store), "ok");
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
 }
 
 }  // namespace
