@@ -19,7 +19,13 @@ namespace {
 
 constexpr float kProgressEverySeconds = 10;
 
-bool IsCalendarLine(std::string_view text) { return text.find("DateManager") != std::string_view::npos; }
+// Calendar requests and answers, the player's new-day line and saved-option writes.
+bool IsReportedLine(std::string_view text) {
+  for (std::string_view mark : {"DateManager", "Player:", "save->"}) {
+    if (text.find(mark) != std::string_view::npos) return true;
+  }
+  return false;
+}
 
 const char* LevelName(engine::LogLevel level) {
   switch (level) {
@@ -41,7 +47,7 @@ class Reporter {
     for (const auto& line : capture.lines()) {
       if (line.text.find("DateManager->requestTime:") != std::string::npos) ++summary.calendarRequests;
       if (line.text.find("DateManager->OnTimeResponse:") != std::string::npos) ++summary.calendarAnswers;
-      if (everything || verbose_ || IsCalendarLine(line.text) || line.level != engine::LogLevel::Info) {
+      if (everything || verbose_ || IsReportedLine(line.text) || line.level != engine::LogLevel::Info) {
         Line(at, fmt::format("{}: {}", LevelName(line.level), line.text));
       }
     }
@@ -90,6 +96,8 @@ FrameworkRunSummary RunFramework(const FrameworkRunOptions& options, std::ostrea
   player.OnEnterMainScene();
   report.Line(0, "start-up:");
   report.Drain(capture, 0, true, summary);
+  report.Line(0, fmt::format("player initialised: {} presenters, persistent object \"SPlayer\", store at {}",
+                             Master::SPlayer::presenters().size(), runtime.prefs().file().string()));
 
   static const int kTickOwner = 0;
   Master::SPlayer::listener().OnSecondTick(&kTickOwner, [&summary] { ++summary.secondTicks; });
