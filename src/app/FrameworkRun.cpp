@@ -117,6 +117,13 @@ FrameworkRunSummary RunFramework(const FrameworkRunOptions& options, std::ostrea
     summary.simulatedSeconds = static_cast<float>(frame) * dt;
     summary.storeFlushes = runtime.prefs().flushCount();
     report.Drain(capture, summary.simulatedSeconds, false, summary);
+    if (runtime.quitRequested() || runtime.restartRequested()) {
+      summary.quitRequested = runtime.quitRequested();
+      summary.restartRequested = runtime.restartRequested();
+      report.Line(summary.simulatedSeconds, summary.restartRequested ? "the framework asked for a restart"
+                                                                     : "the framework asked to quit");
+      break;
+    }
     if (summary.simulatedSeconds + dt / 2 >= nextProgress) {
       report.Line(summary.simulatedSeconds,
                   fmt::format("progress: {} frames, {} second ticks, {} calendar requests, {} store flushes",

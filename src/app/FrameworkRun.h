@@ -29,6 +29,9 @@ struct FrameworkRunSummary {
   int64_t offlineSeconds = 0;
   int64_t serverTime = 0;
   uint64_t storeFlushes = 0;
+  // The framework asked for the application to quit or to start again.
+  bool quitRequested = false;
+  bool restartRequested = false;
 };
 
 // Runs the job, writing the report to `out`; returns the summary it printed last.

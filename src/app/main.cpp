@@ -1,6 +1,8 @@
 // brindlekeep: the game's executable. Until the battle exists it runs the framework headless.
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -32,10 +34,18 @@ int main(int argc, char** argv) {
 
   options.dataDir = dataDir;
   options.assetsDir = assetsDir;
+  app::FrameworkRunSummary summary;
   try {
-    app::RunFramework(options, std::cout);
+    summary = app::RunFramework(options, std::cout);
   } catch (const std::exception& e) {
     std::cerr << "brindlekeep: " << e.what() << "\n";
+    return 1;
+  }
+  if (summary.restartRequested) {
+    // A fresh process is the only clean restart: the framework's singletons live for the process.
+    std::cout.flush();
+    execv("/proc/self/exe", argv);
+    std::cerr << "brindlekeep: restart failed\n";
     return 1;
   }
   return 0;
