@@ -85,6 +85,11 @@ void BM_FrameStep(benchmark::State& state) {
   }
   allocs.Report(state);
 }
-BENCHMARK(BM_FrameStep);
 
 }  // namespace
+
+namespace bench {
+// The player and its Runtime live until the process ends, and only one Runtime may exist
+// at a time, so this benchmark is registered after all others (see main.cpp).
+void RegisterFrameStepBenchmark() { benchmark::RegisterBenchmark("BM_FrameStep", BM_FrameStep); }
+}  // namespace bench
