@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
-  nlohmann-json3-dev libssl-dev libsodium-dev libcurl4-openssl-dev
+  nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   libsqlite3-dev libtweeny-dev libcli11-dev libspdlog-dev libfmt-dev
 )
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <ostream>
+#include <stdexcept>
 #include <string_view>
 
 #include "core/SDateManager.h"
@@ -80,11 +81,15 @@ FrameworkRunSummary RunFramework(const FrameworkRunOptions& options, std::ostrea
   // run that goes faster than real time still sees its seconds pass.
   auto clock = std::make_shared<engine::ManualClock>(engine::SystemClock().NowUnixMillis(),
                                                      engine::SystemClock().UtcOffsetSeconds());
+  engine::LogCapture capture;  // before the Runtime, so problems opening the store are reported
   engine::Runtime runtime(engine::RuntimeOptions{
       .dataDir = options.dataDir, .assetsDir = options.assetsDir, .clock = clock, .seed = options.seed});
-  engine::LogCapture capture;
   Reporter report(out, options.verbose);
   FrameworkRunSummary summary;
+  if (!runtime.prefs().isOpen()) {
+    report.Drain(capture, 0, true, summary);
+    throw std::runtime_error("cannot keep saved data in " + runtime.dataDir().string());
+  }
 
   report.Line(0, fmt::format("framework run: {:.0f} simulated seconds at {} frames per second, data in {}",
                              options.seconds, options.framesPerSecond, runtime.dataDir().string()));

@@ -26,4 +26,17 @@ expect "$second" "store flushes"
 if "$game" --data-dir "$data" --seconds -5 >/dev/null 2>&1; then
   echo "a negative --seconds was accepted"; exit 1
 fi
+# A store file that is not a database is moved aside and the run goes on.
+corrupt=$(mktemp -d)
+echo "not a database" >"$corrupt/prefs.sqlite3"
+moved=$("$game" --data-dir "$corrupt" --seconds 2)
+rm -rf "$corrupt"
+expect "$moved" "moved the unreadable file"
+expect "$moved" "summary:"
+
+# A data folder that cannot be created stops the run with a clear error.
+if err=$("$game" --data-dir /proc/brindlekeep-no-such-folder --seconds 2 2>&1); then
+  echo "an unusable data folder was accepted"; exit 1
+fi
+expect "$err" "cannot keep saved data in /proc/brindlekeep-no-such-folder"
 echo "main job: ok"
