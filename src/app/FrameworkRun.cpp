@@ -63,7 +63,8 @@ class Reporter {
          << fmt::format("  calendar requests  {}\n", s.calendarRequests)
          << fmt::format("  calendar answers   {}\n", s.calendarAnswers)
          << fmt::format("  new days           {}\n", s.newDays)
-         << fmt::format("  offline seconds    {}\n", s.offlineSeconds)
+         << fmt::format("  away at start      {} s{}\n", s.offlineSeconds,
+                      s.offlineSeconds < 0 ? " (an earlier run's simulated clock ran ahead of the real one)" : "")
          << fmt::format("  server time        {}\n", s.serverTime)
          << fmt::format("  store flushes      {}\n", s.storeFlushes);
   }
@@ -112,6 +113,7 @@ FrameworkRunSummary RunFramework(const FrameworkRunOptions& options, std::ostrea
   const auto totalFrames = static_cast<int64_t>(options.seconds * static_cast<float>(options.framesPerSecond));
   float nextProgress = kProgressEverySeconds;
   double clockMillis = 0;
+  bool awayMeasured = false;
   for (int64_t frame = 1; frame <= totalFrames; ++frame) {
     clockMillis += static_cast<double>(dt) * 1000.0;
     const auto wholeMillis = static_cast<int64_t>(clockMillis);
@@ -122,6 +124,11 @@ FrameworkRunSummary RunFramework(const FrameworkRunOptions& options, std::ostrea
     summary.simulatedSeconds = static_cast<float>(frame) * dt;
     summary.storeFlushes = runtime.prefs().flushCount();
     report.Drain(capture, summary.simulatedSeconds, false, summary);
+    if (!awayMeasured && summary.calendarAnswers > 0) {
+      // The first accepted time measures how long the player was away.
+      summary.offlineSeconds = static_cast<int64_t>(Master::SPlayer::offlineTime());
+      awayMeasured = true;
+    }
     if (runtime.quitRequested() || runtime.restartRequested()) {
       summary.quitRequested = runtime.quitRequested();
       summary.restartRequested = runtime.restartRequested();
@@ -139,7 +146,6 @@ FrameworkRunSummary RunFramework(const FrameworkRunOptions& options, std::ostrea
 
   runtime.Quit();
   summary.storeFlushes = runtime.prefs().flushCount();
-  summary.offlineSeconds = static_cast<int64_t>(Master::SPlayer::offlineTime());
   summary.serverTime = Master::SPlayer::curTime();
   report.Drain(capture, summary.simulatedSeconds, false, summary);
   Master::SPlayer::listener().Remove(&kTickOwner);

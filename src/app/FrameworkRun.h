@@ -26,6 +26,7 @@ struct FrameworkRunSummary {
   int calendarRequests = 0;
   int calendarAnswers = 0;
   int newDays = 0;
+  // Time away measured by the first accepted server time (0 on a first start).
   int64_t offlineSeconds = 0;
   int64_t serverTime = 0;
   uint64_t storeFlushes = 0;
