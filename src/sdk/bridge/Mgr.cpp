@@ -10,6 +10,18 @@
 
 namespace sdk::bridge {
 
+namespace {
+
+// The queries log after the answer: "<label>--key--int--str=>result".
+template <class Result>
+Result LoggedAnswer(const char* label, const std::string& key, int32_t intValue, const std::string& strValue,
+                    Result result) {
+  SdkLog::Log(label, key, "--", intValue, "--", strValue, "=>", result);
+  return result;
+}
+
+}  // namespace
+
 std::unique_ptr<IBridge>& Mgr::Installed() {
   static std::unique_ptr<IBridge> bridge;
   return bridge;
@@ -47,9 +59,7 @@ void Mgr::Do(const std::string& key, int32_t intValue, bool boolValue, const std
 }
 
 bool Mgr::Is(const std::string& key, int32_t intValue, const std::string& strValue) {
-  const bool result = GetBridge()->Is(key, intValue, strValue);
-  SdkLog::Log("[Is]--", key, "--", intValue, "--", strValue, "=>", result);
-  return result;
+  return LoggedAnswer("[Is]--", key, intValue, strValue, GetBridge()->Is(key, intValue, strValue));
 }
 
 bool Mgr::Jump(const std::string& key, const std::string& strValue, int32_t intValue) {
@@ -68,33 +78,23 @@ void Mgr::Set(const std::string& key, int32_t intValue, bool boolValue, const st
 }
 
 int32_t Mgr::GetInt(const std::string& key, int32_t intValue, const std::string& strValue) {
-  const int32_t result = GetBridge()->GetInt(key, intValue, strValue);
-  SdkLog::Log("[GetInt]--", key, "--", intValue, "--", strValue, "=>", result);
-  return result;
+  return LoggedAnswer("[GetInt]--", key, intValue, strValue, GetBridge()->GetInt(key, intValue, strValue));
 }
 
 std::string Mgr::GetString(const std::string& key, int32_t intValue, const std::string& strValue) {
-  std::string result = GetBridge()->GetString(key, intValue, strValue);
-  SdkLog::Log("[GetString]--", key, "--", intValue, "--", strValue, "=>", result);
-  return result;
+  return LoggedAnswer("[GetString]--", key, intValue, strValue, GetBridge()->GetString(key, intValue, strValue));
 }
 
 int64_t Mgr::GetLong(const std::string& key, int32_t intValue, const std::string& strValue) {
-  const int64_t result = GetBridge()->GetLong(key, intValue, strValue);
-  SdkLog::Log("[GetLong]--", key, "--", intValue, "--", strValue, "=>", result);
-  return result;
+  return LoggedAnswer("[GetLong]--", key, intValue, strValue, GetBridge()->GetLong(key, intValue, strValue));
 }
 
 float Mgr::GetFloat(const std::string& key, int32_t intValue, const std::string& strValue) {
-  const float result = GetBridge()->GetFloat(key, intValue, strValue);
-  SdkLog::Log("[GetFloat]--", key, "--", intValue, "--", strValue, "=>", result);
-  return result;
+  return LoggedAnswer("[GetFloat]--", key, intValue, strValue, GetBridge()->GetFloat(key, intValue, strValue));
 }
 
 double Mgr::GetDouble(const std::string& key, int32_t intValue, const std::string& strValue) {
-  const double result = GetBridge()->GetDouble(key, intValue, strValue);
-  SdkLog::Log("[GetDouble]--", key, "--", intValue, "--", strValue, "=>", result);
-  return result;
+  return LoggedAnswer("[GetDouble]--", key, intValue, strValue, GetBridge()->GetDouble(key, intValue, strValue));
 }
 
 std::any Mgr::GetObject(const std::string& key, int32_t intValue, const std::string& strValue) {
