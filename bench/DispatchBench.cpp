@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
-#include "core/SEventDispatch.h"
+#include "core/base/SEventDispatch.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "AllocCounter.h"
-#include "core/STimer.h"
+#include "core/base/STimer.h"
 
 namespace {
 

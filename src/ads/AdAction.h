@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "ads/AdType.h"
-#include "core/Delegate.h"
+#include "core/base/Delegate.h"
 
 namespace sdk::ad {
 

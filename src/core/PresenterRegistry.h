@@ -10,8 +10,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "core/ISRemoveAbleContainer.h"
-#include "core/ReflectionUtils.h"
+#include "core/base/ISRemoveAbleContainer.h"
+#include "core/base/ReflectionUtils.h"
 #include "core/SPresenter.h"
 
 namespace Master {

@@ -8,7 +8,7 @@
 #include <typeinfo>
 
 #include "core/ISDataOption.h"
-#include "core/ReflectionUtils.h"
+#include "core/base/ReflectionUtils.h"
 
 namespace Master {
 

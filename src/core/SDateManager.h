@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Delegate.h"
+#include "core/base/Delegate.h"
 #include "core/GameTimeData.h"
 
 namespace Master {

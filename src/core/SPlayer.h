@@ -11,13 +11,13 @@
 #include <typeinfo>
 #include <vector>
 
-#include "core/Delegate.h"
-#include "core/ISRemoveAbleContainer.h"
+#include "core/base/Delegate.h"
+#include "core/base/ISRemoveAbleContainer.h"
 #include "core/MasterConst.h"
-#include "core/ReflectionUtils.h"
-#include "core/SEventDispatch.h"
+#include "core/base/ReflectionUtils.h"
+#include "core/base/SEventDispatch.h"
 #include "core/SPresenter.h"
-#include "core/STimer.h"
+#include "core/base/STimer.h"
 
 namespace engine {
 class GameObject;

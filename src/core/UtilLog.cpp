@@ -2,7 +2,7 @@
 #include <charconv>
 #include <typeindex>
 
-#include "core/ReflectionUtils.h"
+#include "core/base/ReflectionUtils.h"
 #include "core/Util.h"
 #include "platform/engine/Debug.h"
 #include "sdk/SdkLog.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "core/NumberFormat.h"
+#include "core/base/NumberFormat.h"
 #include "core/Util.h"
 
 namespace Master {

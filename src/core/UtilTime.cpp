@@ -1,7 +1,7 @@
 // Util: time stamps, dates and durations. Local time is UTC plus the engine clock's offset.
 #include <cstdio>
 
-#include "core/NumberFormat.h"
+#include "core/base/NumberFormat.h"
 #include "core/Util.h"
 #include "platform/engine/Runtime.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/MasterConst.h"
-#include "core/NumberFormat.h"
+#include "core/base/NumberFormat.h"
 #include "core/PlayerPrefsMgr.h"
 #include "core/Util.h"
 #include "payments/CurrencyDef.h"

@@ -8,7 +8,7 @@
 #include "sdk/SdkConst.h"
 #include "sdk/SdkTest.h"
 #include "sdk/SdkText.h"
-#include "sdk/bridge/AndroidClass.h"
+#include "sdk/bridge/android/AndroidClass.h"
 #include "sdk/bridge/DefaultProxy.h"
 #include "sdk/bridge/EmptyProxy.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Delegate.h"
+#include "core/base/Delegate.h"
 #include "sdk/SdkAction.h"
 
 namespace sdk {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Delegate.h"
+#include "core/base/Delegate.h"
 
 namespace sdk {
 

@@ -4,12 +4,12 @@
 #include <memory>
 #include <stdexcept>
 
-#include "sdk/bridge/AndroidBridge.h"
-#include "sdk/bridge/AndroidCall.h"
-#include "sdk/bridge/AndroidClass.h"
-#include "sdk/bridge/IosClass.h"
-#include "sdk/bridge/NativeRuntime.h"
-#include "sdk/bridge/NativeValue.h"
+#include "sdk/bridge/android/AndroidBridge.h"
+#include "sdk/bridge/android/AndroidCall.h"
+#include "sdk/bridge/android/AndroidClass.h"
+#include "sdk/bridge/android/IosClass.h"
+#include "sdk/bridge/android/NativeRuntime.h"
+#include "sdk/bridge/android/NativeValue.h"
 #include "SdkFixture.h"
 
 namespace {

@@ -1,10 +1,11 @@
-// The framework's other name for XXTEA; both spellings are used by callers and share one implementation.
+// The framework's names for the content pipeline's XXTEA; both spellings are used by callers.
 #pragma once
 
-#include "core/assets/XXTEA.h"
+#include "platform/crypto/XXTEA.h"
 
 namespace Master {
 
-using MainTea = XXTEA;
+using XXTEA = crypto::XXTEA;
+using MainTea = crypto::XXTEA;
 
 }  // namespace Master

@@ -1,8 +1,8 @@
 #include "platform/engine/GameObject.h"
 
-#include "platform/engine/ObjectRegistry.h"
+#include "platform/engine/detail/ObjectRegistry.h"
 #include "platform/engine/Runtime.h"
-#include "platform/engine/SceneRegistry.h"
+#include "platform/engine/detail/SceneRegistry.h"
 
 namespace engine {
 

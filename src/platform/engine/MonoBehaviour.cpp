@@ -2,8 +2,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HookGuard.h"
-#include "platform/engine/ObjectRegistry.h"
-#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/detail/ObjectRegistry.h"
+#include "platform/engine/detail/RoutineScheduler.h"
 #include "platform/engine/Runtime.h"
 
 namespace engine {

@@ -5,10 +5,10 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ObjectRegistry.h"
+#include "platform/engine/detail/ObjectRegistry.h"
 #include "platform/engine/ObjectRemap.h"
 #include "platform/engine/Runtime.h"
-#include "platform/engine/SceneRegistry.h"
+#include "platform/engine/detail/SceneRegistry.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/detail/RoutineScheduler.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/WebRequest.h"
 

@@ -8,11 +8,11 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ObjectRegistry.h"
+#include "platform/engine/detail/ObjectRegistry.h"
 #include "platform/engine/PrefsStore.h"
-#include "platform/engine/RoutineScheduler.h"
-#include "platform/engine/SceneRegistry.h"
-#include "platform/engine/WebClient.h"
+#include "platform/engine/detail/RoutineScheduler.h"
+#include "platform/engine/detail/SceneRegistry.h"
+#include "platform/engine/detail/WebClient.h"
 
 namespace engine {
 namespace {

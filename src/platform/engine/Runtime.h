@@ -12,7 +12,7 @@
 #include "platform/engine/ApplicationState.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/RandomGenerator.h"
-#include "platform/engine/TimeState.h"
+#include "platform/engine/detail/TimeState.h"
 
 namespace engine {
 

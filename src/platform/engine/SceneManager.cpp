@@ -2,7 +2,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
-#include "platform/engine/SceneRegistry.h"
+#include "platform/engine/detail/SceneRegistry.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <strings.h>
 
 #include "platform/engine/Runtime.h"
-#include "platform/engine/WebClient.h"
+#include "platform/engine/detail/WebClient.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 #include "core/ShareObject.h"
 #include "core/assets/ContentPipelineSettings.h"
-#include "core/assets/XXTEA.h"
+#include "core/assets/MainTea.h"
 #include "platform/crypto/Hex.h"
 #include "platform/crypto/Md5.h"
 #include "platform/crypto/Utf8.h"

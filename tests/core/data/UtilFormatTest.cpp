@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/NumberFormat.h"
+#include "core/base/NumberFormat.h"
 #include "core/Util.h"
 #include "platform/engine/LogCapture.h"
 #include "support/RuntimeFixture.h"

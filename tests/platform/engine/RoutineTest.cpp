@@ -7,7 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/MonoBehaviour.h"
-#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/detail/RoutineScheduler.h"
 #include "platform/engine/Time.h"
 
 namespace enginetest {

@@ -1,8 +1,8 @@
-#include "platform/engine/SceneRegistry.h"
+#include "platform/engine/detail/SceneRegistry.h"
 
 #include "platform/engine/HookGuard.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ObjectRegistry.h"
+#include "platform/engine/detail/ObjectRegistry.h"
 
 namespace engine {
 

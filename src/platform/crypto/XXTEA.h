@@ -10,12 +10,11 @@
 
 #include "platform/crypto/Bytes.h"
 
-namespace Master {
+namespace crypto {
 
 class XXTEA {
  public:
-  using Bytes = crypto::Bytes;
-  using ByteView = crypto::ByteView;
+
   using Key = std::array<uint8_t, 16>;
 
   // 16 bytes as is, shorter zero-filled, longer cut.
@@ -41,4 +40,4 @@ class XXTEA {
   static std::optional<std::string> DecryptBase64StringToString(std::string_view data, std::string_view key);
 };
 
-}  // namespace Master
+}  // namespace crypto

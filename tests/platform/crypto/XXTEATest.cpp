@@ -1,27 +1,25 @@
-#include "core/assets/XXTEA.h"
+#include "platform/crypto/XXTEA.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "core/assets/MainTea.h"
 #include "platform/crypto/Hex.h"
 #include "platform/crypto/Utf8.h"
 
-namespace Master {
+namespace crypto {
 namespace {
 
-using crypto::Bytes;
 
-Bytes B(std::string_view text) { return crypto::Utf8::ToBytes(text); }
+Bytes B(std::string_view text) { return Utf8::ToBytes(text); }
 
 TEST(XXTEATest, KnownAnswers) {
   // Computed by an independent implementation of the same block cipher and length-word layout.
-  EXPECT_EQ(crypto::Hex::Lower(XXTEA::Encrypt("ui/common", "0123456789abcdef")), "a7a9fcd6ba04f3fcc70d7c1912de12de");
-  const Bytes one = MainTea::Encrypt("A", "key");
+  EXPECT_EQ(Hex::Lower(XXTEA::Encrypt("ui/common", "0123456789abcdef")), "a7a9fcd6ba04f3fcc70d7c1912de12de");
+  const Bytes one = XXTEA::Encrypt("A", "key");
   EXPECT_EQ(one.size(), 8u);  // one data word plus the length word
-  EXPECT_EQ(crypto::Hex::Lower(one), "94020e2a161163a8");
+  EXPECT_EQ(Hex::Lower(one), "94020e2a161163a8");
 }
 
 // Three data words "abcdefghijkl" and a chosen length word, encrypted as raw words under "k":
@@ -90,4 +88,4 @@ TEST(XXTEATest, Base64AndTextForms) {
 }
 
 }  // namespace
-}  // namespace Master
+}  // namespace crypto

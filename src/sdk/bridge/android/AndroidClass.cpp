@@ -1,7 +1,7 @@
-#include "sdk/bridge/AndroidClass.h"
+#include "sdk/bridge/android/AndroidClass.h"
 
 #include "sdk/SdkLog.h"
-#include "sdk/bridge/NativeRuntime.h"
+#include "sdk/bridge/android/NativeRuntime.h"
 
 namespace sdk::bridge {
 

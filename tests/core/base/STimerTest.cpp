@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/STimer.h"
+#include "core/base/STimer.h"
 
 namespace Master {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/SEventDispatch.h"
-#include "core/SLockList.h"
+#include "core/base/SEventDispatch.h"
+#include "core/base/SLockList.h"
 
 namespace Master {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/detail/RoutineScheduler.h"
 
-#include "platform/engine/TimeState.h"
+#include "platform/engine/detail/TimeState.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "core/ISRemoveAbleContainer.h"
-#include "core/SLockList.h"
+#include "core/base/ISRemoveAbleContainer.h"
+#include "core/base/SLockList.h"
 
 namespace Master {
 

@@ -1,4 +1,4 @@
-#include "core/assets/XXTEA.h"
+#include "platform/crypto/XXTEA.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,17 +7,17 @@
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Utf8.h"
 
-namespace Master {
+namespace crypto {
 namespace {
 
 using Words = std::vector<uint32_t>;
 constexpr uint32_t kDelta = 0x9E3779B9;
 
-crypto::ByteView View(std::string_view text) {
-  return crypto::ByteView(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+ByteView View(std::string_view text) {
+  return ByteView(reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
-Words ToWords(crypto::ByteView data, bool includeLength) {
+Words ToWords(ByteView data, bool includeLength) {
   const size_t n = (data.size() + 3) / 4;
   Words words(includeLength ? n + 1 : n, 0);
   for (size_t i = 0; i < data.size(); ++i) words[i >> 2] |= static_cast<uint32_t>(data[i]) << ((i & 3) << 3);
@@ -25,7 +25,7 @@ Words ToWords(crypto::ByteView data, bool includeLength) {
   return words;
 }
 
-std::array<uint32_t, 4> KeyWords(crypto::ByteView key) {
+std::array<uint32_t, 4> KeyWords(ByteView key) {
   const XXTEA::Key fixed = XXTEA::FixKey(key);
   std::array<uint32_t, 4> k{};
   for (size_t i = 0; i < fixed.size(); ++i) k[i >> 2] |= static_cast<uint32_t>(fixed[i]) << ((i & 3) << 3);
@@ -64,8 +64,8 @@ void DecryptWords(Words& v, const std::array<uint32_t, 4>& k) {
   }
 }
 
-crypto::Bytes ToBytes(const Words& words) {
-  crypto::Bytes out(words.size() * 4);
+Bytes ToBytes(const Words& words) {
+  Bytes out(words.size() * 4);
   for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<uint8_t>(words[i >> 2] >> ((i & 3) << 3));
   return out;
 }
@@ -78,18 +78,18 @@ XXTEA::Key XXTEA::FixKey(ByteView key) {
   return fixed;
 }
 
-XXTEA::Bytes XXTEA::Encrypt(ByteView data, ByteView key) {
+Bytes XXTEA::Encrypt(ByteView data, ByteView key) {
   if (data.empty()) return {};
   Words v = ToWords(data, true);
   EncryptWords(v, KeyWords(key));
   return ToBytes(v);
 }
 
-XXTEA::Bytes XXTEA::Encrypt(std::string_view data, ByteView key) { return Encrypt(View(data), key); }
-XXTEA::Bytes XXTEA::Encrypt(ByteView data, std::string_view key) { return Encrypt(data, View(key)); }
-XXTEA::Bytes XXTEA::Encrypt(std::string_view data, std::string_view key) { return Encrypt(View(data), View(key)); }
+Bytes XXTEA::Encrypt(std::string_view data, ByteView key) { return Encrypt(View(data), key); }
+Bytes XXTEA::Encrypt(ByteView data, std::string_view key) { return Encrypt(data, View(key)); }
+Bytes XXTEA::Encrypt(std::string_view data, std::string_view key) { return Encrypt(View(data), View(key)); }
 
-std::optional<XXTEA::Bytes> XXTEA::Decrypt(ByteView data, ByteView key) {
+std::optional<Bytes> XXTEA::Decrypt(ByteView data, ByteView key) {
   if (data.empty()) return Bytes{};
   Words v = ToWords(data, false);
   DecryptWords(v, KeyWords(key));
@@ -102,30 +102,30 @@ std::optional<XXTEA::Bytes> XXTEA::Decrypt(ByteView data, ByteView key) {
   return out;
 }
 
-std::optional<XXTEA::Bytes> XXTEA::Decrypt(ByteView data, std::string_view key) { return Decrypt(data, View(key)); }
+std::optional<Bytes> XXTEA::Decrypt(ByteView data, std::string_view key) { return Decrypt(data, View(key)); }
 
 std::string XXTEA::EncryptToBase64String(ByteView data, ByteView key) {
-  return crypto::Base64::Encode(Encrypt(data, key));
+  return Base64::Encode(Encrypt(data, key));
 }
 
 std::string XXTEA::EncryptToBase64String(std::string_view data, std::string_view key) {
   return EncryptToBase64String(View(data), View(key));
 }
 
-std::optional<XXTEA::Bytes> XXTEA::DecryptBase64String(std::string_view data, ByteView key) {
-  auto decoded = crypto::Base64::Decode(data);
+std::optional<Bytes> XXTEA::DecryptBase64String(std::string_view data, ByteView key) {
+  auto decoded = Base64::Decode(data);
   if (!decoded) return std::nullopt;
   return Decrypt(*decoded, key);
 }
 
-std::optional<XXTEA::Bytes> XXTEA::DecryptBase64String(std::string_view data, std::string_view key) {
+std::optional<Bytes> XXTEA::DecryptBase64String(std::string_view data, std::string_view key) {
   return DecryptBase64String(data, View(key));
 }
 
 std::optional<std::string> XXTEA::DecryptToString(ByteView data, ByteView key) {
   auto plain = Decrypt(data, key);
   if (!plain) return std::nullopt;
-  return crypto::Utf8::ToString(*plain);
+  return Utf8::ToString(*plain);
 }
 
 std::optional<std::string> XXTEA::DecryptToString(ByteView data, std::string_view key) {
@@ -135,11 +135,11 @@ std::optional<std::string> XXTEA::DecryptToString(ByteView data, std::string_vie
 std::optional<std::string> XXTEA::DecryptBase64StringToString(std::string_view data, ByteView key) {
   auto plain = DecryptBase64String(data, key);
   if (!plain) return std::nullopt;
-  return crypto::Utf8::ToString(*plain);
+  return Utf8::ToString(*plain);
 }
 
 std::optional<std::string> XXTEA::DecryptBase64StringToString(std::string_view data, std::string_view key) {
   return DecryptBase64StringToString(data, View(key));
 }
 
-}  // namespace Master
+}  // namespace crypto

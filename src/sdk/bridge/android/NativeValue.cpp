@@ -1,4 +1,4 @@
-#include "sdk/bridge/NativeValue.h"
+#include "sdk/bridge/android/NativeValue.h"
 
 #include <cstdint>
 

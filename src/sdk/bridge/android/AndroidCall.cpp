@@ -1,4 +1,4 @@
-#include "sdk/bridge/AndroidCall.h"
+#include "sdk/bridge/android/AndroidCall.h"
 
 #include <array>
 #include <stdexcept>
@@ -7,8 +7,8 @@
 #include "core/Util.h"
 #include "sdk/SdkLog.h"
 #include "sdk/SdkText.h"
-#include "sdk/bridge/AndroidClass.h"
-#include "sdk/bridge/NativeValue.h"
+#include "sdk/bridge/android/AndroidClass.h"
+#include "sdk/bridge/android/NativeValue.h"
 
 namespace sdk::bridge {
 

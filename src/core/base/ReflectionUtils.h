@@ -7,7 +7,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "core/ISRemoveAbleContainer.h"
+#include "core/base/ISRemoveAbleContainer.h"
 
 namespace Master {
 

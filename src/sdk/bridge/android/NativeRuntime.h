@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "sdk/bridge/NativeObject.h"
+#include "sdk/bridge/android/NativeObject.h"
 
 namespace sdk::bridge {
 

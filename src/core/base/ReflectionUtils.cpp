@@ -1,4 +1,4 @@
-#include "core/ReflectionUtils.h"
+#include "core/base/ReflectionUtils.h"
 
 #include <cxxabi.h>
 

@@ -1,4 +1,4 @@
-#include "core/STimer.h"
+#include "core/base/STimer.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "sdk/bridge/NativeRuntime.h"
+#include "sdk/bridge/android/NativeRuntime.h"
 
 #include <utility>
 

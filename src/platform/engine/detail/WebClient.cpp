@@ -1,4 +1,4 @@
-#include "platform/engine/WebClient.h"
+#include "platform/engine/detail/WebClient.h"
 
 #include <curl/curl.h>
 

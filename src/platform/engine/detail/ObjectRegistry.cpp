@@ -1,4 +1,4 @@
-#include "platform/engine/ObjectRegistry.h"
+#include "platform/engine/detail/ObjectRegistry.h"
 
 #include <algorithm>
 

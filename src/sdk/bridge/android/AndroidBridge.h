@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "sdk/bridge/ActionListBridge.h"
-#include "sdk/bridge/AndroidCall.h"
+#include "sdk/bridge/android/AndroidCall.h"
 #include "sdk/bridge/CallShape.h"
-#include "sdk/bridge/NativeObject.h"
+#include "sdk/bridge/android/NativeObject.h"
 
 namespace sdk::bridge {
 

@@ -1,4 +1,4 @@
-#include "core/NumberFormat.h"
+#include "core/base/NumberFormat.h"
 
 #include <cstdio>
 #include <string_view>

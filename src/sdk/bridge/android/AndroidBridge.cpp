@@ -1,11 +1,11 @@
-#include "sdk/bridge/AndroidBridge.h"
+#include "sdk/bridge/android/AndroidBridge.h"
 
 #include <stdexcept>
 
 #include "sdk/SdkConst.h"
-#include "sdk/bridge/AndroidClass.h"
-#include "sdk/bridge/NativeRuntime.h"
-#include "sdk/bridge/NativeValue.h"
+#include "sdk/bridge/android/AndroidClass.h"
+#include "sdk/bridge/android/NativeRuntime.h"
+#include "sdk/bridge/android/NativeValue.h"
 
 namespace sdk::bridge {
 
