@@ -12,6 +12,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/PrefsStore.h"
+#include "payments/Currency.h"
 #include "platform/engine/Runtime.h"
 #include "sdk/SdkTest.h"
 
@@ -97,6 +98,7 @@ FrameworkRunSummary RunFramework(const FrameworkRunOptions& options, std::ostrea
 
   // The report lists the framework's own lines, so its log switches are on for this job.
   sdk::SdkTest::NeedLog(true);
+  currency::Currency::InstallMoneyText();
   Master::SPlayer& player = Master::SPlayer::instance();
   player.CheckInit();
   player.OnEnterMainScene();

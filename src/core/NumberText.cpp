@@ -1,7 +1,7 @@
 #include "core/NumberText.h"
 
 #include "core/Util.h"
-#include "payments/Currency.h"
+#include "core/base/MoneyText.h"
 
 namespace Master {
 
@@ -15,7 +15,7 @@ std::string NumberText::Format(int64_t value, NumberMode mode, const std::string
       text = Util::ToKMBTUnitString(value);
       break;
     case NumberMode::Currency:
-      text = currency::Currency::ToRateMoneySymbolString(static_cast<double>(value) / 10000.0, false);
+      text = MoneyText::Format(static_cast<double>(value) / 10000.0, false);
       break;
     case NumberMode::Thousand:
       text = Util::ToThousandsString(value);

@@ -1,21 +1,16 @@
-// Shared static helpers of the framework: the "tag->v1, v2" log convention, number,
-// money and time formatting, dialog argument access, small list helpers and the
-// shop catalogue cache. Formatting is culture invariant ('.' decimal separator).
+// Util: the static helpers the framework's code calls by name. Each job lives in its own
+// piece of core/base (log text, number text, time text, "now", money text); Util forwards to
+// them and adds the "tag->v1, v2" log convention, dialog arguments and the shop catalogue.
 #pragma once
 
 #include <algorithm>
 #include <any>
-#include <charconv>
 #include <chrono>
-#include <concepts>
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -23,17 +18,24 @@
 #include "core/GeneralProductItemData.h"
 #include "core/ShopGoodItem.h"
 #include "core/ShopItemRow.h"
+#include "core/base/LogSwitch.h"
+#include "core/base/LogText.h"
+#include "core/base/MoneyText.h"
+#include "core/base/Now.h"
+#include "core/base/NumberStrings.h"
+#include "core/base/TextCompare.h"
+#include "core/base/TimeText.h"
 
 namespace Master {
 
 class Util {
  public:
   // Debug logging on (initially true).
-  static bool IsLog();
-  static void IsLog(bool value);
+  static bool IsLog() { return LogSwitch::IsLog(); }
+  static void IsLog(bool value) { LogSwitch::IsLog(value); }
   // Shows the test-mode buttons (initially false).
-  static bool IsTestMode();
-  static void IsTestMode(bool value);
+  static bool IsTestMode() { return LogSwitch::IsTestMode(); }
+  static void IsTestMode(bool value) { LogSwitch::IsTestMode(value); }
 
   // ---- Logging -------------------------------------------------------------
   // tag + "->" + the values joined with ", "; null is "null", bools "True"/"False".
@@ -61,15 +63,15 @@ class Util {
   // Log text of one value.
   template <class T>
   static std::string LogText(const T& value) {
-    std::string text;
-    AppendLogValue(text, value);
-    return text;
+    return Master::LogText::Of<FrameworkLogStyle>(value);
   }
   // Appends the log text of one value.
   template <class T>
-  static void AppendLogValue(std::string& out, const T& value);
+  static void AppendLogValue(std::string& out, const T& value) {
+    Master::LogText::Append<FrameworkLogStyle>(out, value);
+  }
   // Log text of a type-erased value: the value for the usual scalar and text kinds, else the type name.
-  static std::string AnyToString(const std::any& value);
+  static std::string AnyToString(const std::any& value) { return Master::LogText::AnyText<FrameworkLogStyle>(value); }
 
   // ---- Platform ------------------------------------------------------------
   static bool IsIOS();
@@ -85,52 +87,51 @@ class Util {
     return TryGetArgs<T>(&args, index, std::move(defaultValue));
   }
 
-  // ---- Numbers -------------------------------------------------------------
-  static char GetDotChar();
-  // Truncates towards zero to keepCount decimals; exactly that many decimals, or up to
-  // that many with isTrimZero.
-  static std::string NumberToString(double value, int keepCount, bool isTrimZero = false);
-  // "0" for v <= 0, else grouped by thousands.
-  static std::string ToThousandsString(int64_t v);
-  // atomValue is the number times 10000.
-  static std::string ToThousandAtomString(int64_t atomValue, int keepCount = 3);
-  static std::string ToThousandString(double v);
+  // ---- Numbers (see NumberStrings) -----------------------------------------
+  static char GetDotChar() { return NumberStrings::GetDotChar(); }
+  static std::string NumberToString(double value, int keepCount, bool isTrimZero = false) {
+    return NumberStrings::NumberToString(value, keepCount, isTrimZero);
+  }
+  static std::string ToThousandsString(int64_t v) { return NumberStrings::ToThousandsString(v); }
+  static std::string ToThousandAtomString(int64_t atomValue, int keepCount = 3) {
+    return NumberStrings::ToThousandAtomString(atomValue, keepCount);
+  }
+  static std::string ToThousandString(double v) { return NumberStrings::ToThousandString(v); }
   // Currency symbol + the value converted into the current currency (keepCount unused).
-  static std::string CurrencyToRateMoneyString(double value, int keepCount, bool trim = true);
-  // value is in ten-thousandths of a dollar.
-  static std::string ToUsdStrAuto(int64_t value);
-  static std::string ToKMBTUnitString(int64_t v);
-  static std::string ToKMBTUnitString(const std::string& numberStr);
-  // "5k" -> 5000; no unit letter -> 0; throws std::invalid_argument on a malformed number.
-  static int64_t KMBTStringToLong(const std::string& str);
+  static std::string CurrencyToRateMoneyString(double value, int /*keepCount*/, bool trim = true) {
+    return MoneyText::Format(value, trim);
+  }
+  static std::string ToUsdStrAuto(int64_t value) { return NumberStrings::ToUsdStrAuto(value); }
+  static std::string ToKMBTUnitString(int64_t v) { return NumberStrings::ToKMBTUnitString(v); }
+  static std::string ToKMBTUnitString(const std::string& numberStr) { return NumberStrings::ToKMBTUnitString(numberStr); }
+  static int64_t KMBTStringToLong(const std::string& str) { return NumberStrings::KMBTStringToLong(str); }
 
-  // ---- Time ----------------------------------------------------------------
-  // Now, Unix seconds / milliseconds, from the engine clock.
-  static int64_t localTimeStamp();
-  static int64_t localTimeStampMill();
-  // The engine clock's time-zone offset from UTC, seconds.
-  static int32_t UtcOffsetSeconds();
-  static int64_t DateToTimeStamp(std::chrono::sys_seconds utcDate);
-  static int64_t DateToTimeStamp(std::chrono::local_seconds localDate);
-  static int64_t DateToTimeStampMill(std::chrono::sys_time<std::chrono::milliseconds> utcDate);
-  static int64_t DateToTimeStampMill(std::chrono::local_time<std::chrono::milliseconds> localDate);
-  static std::chrono::local_seconds TimeStampToDate(int64_t seconds);
-  // Local "yyyy-MM-dd HH:mm:ss".
-  static std::string TimeStampFormat(int64_t seconds);
-  // Local "yyyy-MM-dd".
-  static std::string TimeStampFormatDate(int64_t seconds);
-  // UTC "yyyy/MM/dd HH:mm:ss".
-  static std::string ConvertTimestampToDateTime(int64_t seconds);
-  // "0" for 0, else local "yyyy/MM/dd/HH:mm:ss".
-  static std::string TimeLogStr(int64_t seconds);
-  // Up to maxCount parts of "1d 2h 3m 4s".
-  static std::string FormatSeconds(int64_t seconds, int maxCount = 3);
-  // "1D 01:01:01"; the day part only when there is a whole day.
-  static std::string FormatSecondsWithDay(int64_t seconds);
-  // Total hours (not limited to a day), minutes and seconds, two digits each.
-  static void FormatSeconds(int64_t seconds, std::string& hourStr, std::string& minStr, std::string& secStr);
-  // Total minutes and seconds, two digits each.
-  static void FormatSeconds(int64_t seconds, std::string& minStr, std::string& secStr);
+  // ---- Time (see Now and TimeText) -----------------------------------------
+  // Now, Unix seconds / milliseconds.
+  static int64_t localTimeStamp() { return Now::UnixSeconds(); }
+  static int64_t localTimeStampMill() { return Now::UnixMillis(); }
+  static int32_t UtcOffsetSeconds() { return Now::UtcOffsetSeconds(); }
+  static int64_t DateToTimeStamp(std::chrono::sys_seconds utcDate) { return TimeText::DateToTimeStamp(utcDate); }
+  static int64_t DateToTimeStamp(std::chrono::local_seconds localDate) { return TimeText::DateToTimeStamp(localDate); }
+  static int64_t DateToTimeStampMill(std::chrono::sys_time<std::chrono::milliseconds> utcDate) {
+    return TimeText::DateToTimeStampMill(utcDate);
+  }
+  static int64_t DateToTimeStampMill(std::chrono::local_time<std::chrono::milliseconds> localDate) {
+    return TimeText::DateToTimeStampMill(localDate);
+  }
+  static std::chrono::local_seconds TimeStampToDate(int64_t seconds) { return TimeText::TimeStampToDate(seconds); }
+  static std::string TimeStampFormat(int64_t seconds) { return TimeText::TimeStampFormat(seconds); }
+  static std::string TimeStampFormatDate(int64_t seconds) { return TimeText::TimeStampFormatDate(seconds); }
+  static std::string ConvertTimestampToDateTime(int64_t seconds) { return TimeText::ConvertTimestampToDateTime(seconds); }
+  static std::string TimeLogStr(int64_t seconds) { return TimeText::TimeLogStr(seconds); }
+  static std::string FormatSeconds(int64_t seconds, int maxCount = 3) { return TimeText::FormatSeconds(seconds, maxCount); }
+  static std::string FormatSecondsWithDay(int64_t seconds) { return TimeText::FormatSecondsWithDay(seconds); }
+  static void FormatSeconds(int64_t seconds, std::string& hourStr, std::string& minStr, std::string& secStr) {
+    TimeText::FormatSeconds(seconds, hourStr, minStr, secStr);
+  }
+  static void FormatSeconds(int64_t seconds, std::string& minStr, std::string& secStr) {
+    TimeText::FormatSeconds(seconds, minStr, secStr);
+  }
 
   // ---- Small utilities -----------------------------------------------------
   template <class T, class U>
@@ -138,7 +139,7 @@ class Util {
     return std::find(array.begin(), array.end(), value) != array.end();
   }
   // Ordinal, ASCII case-insensitive.
-  static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+  static bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return Master::EqualsIgnoreCase(a, b); }
   // "null" for null, else "[a,b,c]".
   template <class T>
   static std::string ListToStr(const std::vector<T>* values);
@@ -168,51 +169,9 @@ class Util {
   static void EmitWarning(const std::string& line);
   static void EmitError(const std::string& line);
   static void ArgsError(const std::string& line);
-  static std::string TypeName(const std::type_info& type);
-  static std::string ShortestFloat(double value, bool single);
+  static std::string TypeName(const std::type_info& type) { return Master::LogText::FullTypeName(type); }
   static uint64_t TimeSeed();
 };
-
-template <class T>
-void Util::AppendLogValue(std::string& out, const T& value) {
-  using Plain = std::remove_cvref_t<T>;
-  if constexpr (std::is_same_v<Plain, std::nullptr_t>) {
-    out += "null";
-  } else if constexpr (std::is_same_v<Plain, bool>) {
-    out += value ? "True" : "False";
-  } else if constexpr (std::is_same_v<Plain, char>) {
-    out += value;
-  } else if constexpr (std::is_integral_v<Plain>) {
-    out += std::to_string(value);
-  } else if constexpr (std::is_floating_point_v<Plain>) {
-    out += ShortestFloat(static_cast<double>(value), std::is_same_v<Plain, float>);
-  } else if constexpr (std::is_enum_v<Plain>) {
-    out += std::to_string(static_cast<std::underlying_type_t<Plain>>(value));
-  } else if constexpr (std::is_array_v<Plain>) {
-    out += std::string_view(value);
-  } else if constexpr (std::is_same_v<Plain, const char*> || std::is_same_v<Plain, char*>) {
-    out += value ? std::string_view(value) : std::string_view("null");
-  } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-    out += std::string_view(value);
-  } else if constexpr (std::is_same_v<Plain, std::any>) {
-    out += AnyToString(value);
-  } else if constexpr (requires { value.has_value(); *value; }) {
-    if (value.has_value()) AppendLogValue(out, *value);
-    else out += "null";
-  } else if constexpr (std::is_pointer_v<Plain>) {
-    if (value == nullptr) {
-      out += "null";
-    } else {
-      std::ostringstream text;
-      text << static_cast<const void*>(value);
-      out += text.str();
-    }
-  } else {
-    std::ostringstream text;
-    text << value;
-    out += text.str();
-  }
-}
 
 template <class T>
 T Util::TryGetArgs(const std::vector<std::any>* args, int index, T defaultValue) {

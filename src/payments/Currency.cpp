@@ -179,4 +179,6 @@ void Currency::SetTestModeButtonFactory(CurrencyTestButtonFactory factory) {
   State().buttonFactory = std::move(factory);
 }
 
+void Currency::InstallMoneyText() { Master::MoneyText::Install(&Currency::ToRateMoneySymbolString); }
+
 }  // namespace currency

@@ -51,6 +51,8 @@ class Currency {
   static double UnRateMoney(int32_t money);
   static std::string ToRateMoneyString(double money, bool trim);
   static std::string ToRateMoneySymbolString(double money, bool trim);
+  // Makes the framework's money texts (Util, NumberText) use this currency; called at start-up.
+  static void InstallMoneyText();
 
   // Chooses the currency of the stored country code, storing `code` (or "US") first when none is stored.
   static void GenCurrency(const std::string& code);

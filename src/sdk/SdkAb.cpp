@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Util.h"
+#include "core/base/TextCompare.h"
 #include "sdk/SdkConst.h"
 #include "sdk/bridge/Mgr.h"
 #include "sdk/utils/Loom.h"
@@ -81,10 +81,10 @@ void SdkAb::OnAction(const std::string& key, int32_t, const std::string&) {
 
 void SdkAb::HandleOnMainThread(const std::string& key) {
   auto& s = state();
-  if (Master::Util::EqualsIgnoreCase(key, C::AB_ON_SUCCESS)) {
+  if (Master::EqualsIgnoreCase(key, C::AB_ON_SUCCESS)) {
     UpdateAllowGameFun();
     RunAll(s.abActions);
-  } else if (Master::Util::EqualsIgnoreCase(key, C::AB_ON_CURRENT_SERVER_TIME)) {
+  } else if (Master::EqualsIgnoreCase(key, C::AB_ON_CURRENT_SERVER_TIME)) {
     s.hadInitNtpTime = true;
     RunAll(s.ntpActions);
   }

@@ -1,6 +1,6 @@
 #include "sdk/SdkTest.h"
 
-#include "core/Util.h"
+#include "core/base/LogSwitch.h"
 #include "sdk/SdkConst.h"
 #include "sdk/SdkLog.h"
 #include "sdk/bridge/Mgr.h"
@@ -18,7 +18,7 @@ void SdkTest::Init() {
   s.needLog = s.needLog || GetTest<bool>("vantorlog", false) || GetTest<bool>("log", false);
   s.testMode = s.testMode || GetTest<bool>("TestMode", false) || GetTest<bool>("testmode", false);
   if (s.needLog) SdkLog::Log("testConfig--", s.testConfig, "NeedLog=", s.needLog, "TestMode=", s.testMode);
-  Master::Util::IsLog(s.testMode || s.needLog);
+  Master::LogSwitch::IsLog(s.testMode || s.needLog);
 }
 
 void SdkTest::SetVantorLog(bool isLog) {

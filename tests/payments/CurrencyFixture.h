@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/PlayerPrefsMgr.h"
+#include "core/base/MoneyText.h"
 #include "payments/Currency.h"
 #include "support/RuntimeFixture.h"
 
@@ -11,6 +12,9 @@ namespace bktest {
 
 class CurrencyFixture : public RuntimeFixture {
  protected:
+  CurrencyFixture() { currency::Currency::InstallMoneyText(); }
+  ~CurrencyFixture() override { Master::MoneyText::Install(nullptr); }
+
   // As a first start whose network country is `code`.
   static void UseCountry(const std::string& code) {
     Master::PlayerPrefsMgr::DeleteKey(currency::Currency::COUNTRY_CODE_KEY);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "payments/ParamConfigs.h"
+#include "sdk/ParamConfigs.h"
 #include "platform/engine/Application.h"
 #include "sdk/Sdk.h"
 #include "sdk/bridge/DefaultProxy.h"

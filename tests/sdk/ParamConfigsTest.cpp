@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "payments/ParamConfigs.h"
+#include "sdk/ParamConfigs.h"
 
 namespace {
 

@@ -6,9 +6,8 @@
 
 #include "ads/position/AdPosition.h"
 #include "core/PlayerPrefsMgr.h"
-#include "platform/engine/Clock.h"
+#include "core/base/Now.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Runtime.h"
 #include "sdk/SdkAb.h"
 #include "sdk/SdkLog.h"
 
@@ -24,8 +23,7 @@ AdFilterTime::AdFilterTime(const std::string& name, std::string abKey, int32_t d
       _needResetEverDay(needResetEverDay) {}
 
 int64_t AdFilterTime::GetLocalTime() {
-  if (engine::Runtime::HasCurrent()) return engine::Runtime::Current().clock().NowUnixMillis();
-  return engine::SystemClock().NowUnixMillis();
+  return Master::Now::UnixMillis();
 }
 
 void AdFilterTime::UpdateAbContent() {

@@ -46,7 +46,9 @@ std::string NumberFormat::Grouped(int64_t value) {
 std::string NumberFormat::GroupedFixed(double value, int decimals) { return GroupDigits(Printf(value, decimals)); }
 
 std::string NumberFormat::Padded(int64_t value, int width) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
+  // The magnitude in unsigned arithmetic, so INT64_MIN has one too.
+  const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  std::string digits = std::to_string(magnitude);
   if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<size_t>(width) - digits.size(), '0');
   return value < 0 ? "-" + digits : digits;
 }

@@ -1,6 +1,6 @@
 #include "sdk/bridge/FixedAndroidProxy.h"
 
-#include "payments/ParamConfigs.h"
+#include "sdk/ParamConfigs.h"
 #include "platform/engine/Application.h"
 #include "sdk/Sdk.h"
 #include "sdk/SdkConst.h"

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "platform/engine/Clock.h"
-#include "platform/engine/Runtime.h"
+#include "core/base/Now.h"
 #include "sdk/JsonConvert.h"
 #include "sdk/SdkConst.h"
 
@@ -13,10 +12,7 @@ namespace C = sdk::SdkConst;
 
 namespace {
 
-int64_t NowUnixMillis() {
-  if (engine::Runtime::HasCurrent()) return engine::Runtime::Current().clock().NowUnixMillis();
-  return engine::SystemClock().NowUnixMillis();
-}
+int64_t NowUnixMillis() { return Master::Now::UnixMillis(); }
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "core/Util.h"
+#include "core/base/TextCompare.h"
 #include "sdk/SdkLog.h"
 #include "sdk/SdkText.h"
 #include "sdk/bridge/android/AndroidClass.h"
@@ -73,7 +73,7 @@ std::any AndroidCall::Invoke(const std::string& methodName, const std::vector<st
   const CallShape* match = nullptr;
   for (const CallShape& shape : kCallShapes) {
     const std::string& name = AndroidClass::ILaneMethod(shape);
-    if (!name.empty() && Master::Util::EqualsIgnoreCase(name, methodName)) {
+    if (!name.empty() && Master::EqualsIgnoreCase(name, methodName)) {
       match = &shape;
       break;
     }

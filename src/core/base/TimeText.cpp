@@ -1,9 +1,11 @@
-// Util: time stamps, dates and durations. Local time is UTC plus the engine clock's offset.
+// Time stamps, dates and durations as text. Local time is UTC plus the clock's offset.
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "core/base/NumberFormat.h"
-#include "core/Util.h"
-#include "platform/engine/Runtime.h"
+#include "core/base/Now.h"
+#include "core/base/TimeText.h"
 
 namespace Master {
 namespace {
@@ -20,8 +22,18 @@ struct DateParts {
   int64_t hour, minute, second;
 };
 
+// Calendar dates stay within years -32767..32767; a time beyond shows as that limit.
+constexpr int64_t kCalendarLimit = 30000LL * 365 * kDay;
+
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
 DateParts Split(int64_t secondsOfEpoch) {
   using namespace std::chrono;
+  secondsOfEpoch = std::clamp(secondsOfEpoch, -kCalendarLimit, kCalendarLimit);
   const sys_seconds t{seconds{secondsOfEpoch}};
   const sys_days dayStart = floor<days>(t);
   const year_month_day ymd{dayStart};
@@ -45,33 +57,31 @@ std::string Format(int64_t secondsOfEpoch, char dateSep, char timeSep, bool with
 
 }  // namespace
 
-int64_t Util::localTimeStamp() { return localTimeStampMill() / 1000; }
-int64_t Util::localTimeStampMill() { return engine::Runtime::Current().clock().NowUnixMillis(); }
-int32_t Util::UtcOffsetSeconds() { return engine::Runtime::Current().clock().UtcOffsetSeconds(); }
+int32_t TimeText::UtcOffsetSeconds() { return Now::UtcOffsetSeconds(); }
 
-int64_t Util::DateToTimeStamp(std::chrono::sys_seconds utcDate) { return utcDate.time_since_epoch().count(); }
-int64_t Util::DateToTimeStamp(std::chrono::local_seconds localDate) {
+int64_t TimeText::DateToTimeStamp(std::chrono::sys_seconds utcDate) { return utcDate.time_since_epoch().count(); }
+int64_t TimeText::DateToTimeStamp(std::chrono::local_seconds localDate) {
   return localDate.time_since_epoch().count() - UtcOffsetSeconds();
 }
-int64_t Util::DateToTimeStampMill(std::chrono::sys_time<std::chrono::milliseconds> utcDate) {
+int64_t TimeText::DateToTimeStampMill(std::chrono::sys_time<std::chrono::milliseconds> utcDate) {
   return utcDate.time_since_epoch().count();
 }
-int64_t Util::DateToTimeStampMill(std::chrono::local_time<std::chrono::milliseconds> localDate) {
+int64_t TimeText::DateToTimeStampMill(std::chrono::local_time<std::chrono::milliseconds> localDate) {
   return localDate.time_since_epoch().count() - int64_t{UtcOffsetSeconds()} * 1000;
 }
 
-std::chrono::local_seconds Util::TimeStampToDate(int64_t seconds) {
-  return std::chrono::local_seconds{std::chrono::seconds{seconds + UtcOffsetSeconds()}};
+std::chrono::local_seconds TimeText::TimeStampToDate(int64_t seconds) {
+  return std::chrono::local_seconds{std::chrono::seconds{SaturatingAdd(seconds, UtcOffsetSeconds())}};
 }
 
-std::string Util::TimeStampFormat(int64_t seconds) { return Format(seconds + UtcOffsetSeconds(), '-', ' ', true); }
-std::string Util::TimeStampFormatDate(int64_t seconds) { return Format(seconds + UtcOffsetSeconds(), '-', ' ', false); }
-std::string Util::ConvertTimestampToDateTime(int64_t seconds) { return Format(seconds, '/', ' ', true); }
-std::string Util::TimeLogStr(int64_t seconds) {
-  return seconds == 0 ? "0" : Format(seconds + UtcOffsetSeconds(), '/', '/', true);
+std::string TimeText::TimeStampFormat(int64_t seconds) { return Format(SaturatingAdd(seconds, UtcOffsetSeconds()), '-', ' ', true); }
+std::string TimeText::TimeStampFormatDate(int64_t seconds) { return Format(SaturatingAdd(seconds, UtcOffsetSeconds()), '-', ' ', false); }
+std::string TimeText::ConvertTimestampToDateTime(int64_t seconds) { return Format(seconds, '/', ' ', true); }
+std::string TimeText::TimeLogStr(int64_t seconds) {
+  return seconds == 0 ? "0" : Format(SaturatingAdd(seconds, UtcOffsetSeconds()), '/', '/', true);
 }
 
-std::string Util::FormatSeconds(int64_t seconds, int maxCount) {
+std::string TimeText::FormatSeconds(int64_t seconds, int maxCount) {
   const int64_t days = seconds / kDay;
   const int64_t hours = seconds % kDay / kHour;
   const int64_t minutes = seconds % kHour / kMinute;
@@ -95,20 +105,20 @@ std::string Util::FormatSeconds(int64_t seconds, int maxCount) {
   return text;
 }
 
-std::string Util::FormatSecondsWithDay(int64_t seconds) {
+std::string TimeText::FormatSecondsWithDay(int64_t seconds) {
   std::string text;
   if (seconds >= kDay) text = std::to_string(seconds / kDay) + "D ";
   return text + NumberFormat::Padded(seconds % kDay / kHour, 2) + ":" + NumberFormat::Padded(seconds % kHour / kMinute, 2) +
          ":" + NumberFormat::Padded(seconds % kMinute, 2);
 }
 
-void Util::FormatSeconds(int64_t seconds, std::string& hourStr, std::string& minStr, std::string& secStr) {
+void TimeText::FormatSeconds(int64_t seconds, std::string& hourStr, std::string& minStr, std::string& secStr) {
   hourStr = NumberFormat::Padded(seconds / kHour, 2);
   minStr = NumberFormat::Padded(seconds % kHour / kMinute, 2);
   secStr = NumberFormat::Padded(seconds % kMinute, 2);
 }
 
-void Util::FormatSeconds(int64_t seconds, std::string& minStr, std::string& secStr) {
+void TimeText::FormatSeconds(int64_t seconds, std::string& minStr, std::string& secStr) {
   minStr = NumberFormat::Padded(seconds / kMinute, 2);
   secStr = NumberFormat::Padded(seconds % kMinute, 2);
 }

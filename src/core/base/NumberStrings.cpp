@@ -1,11 +1,12 @@
-// Util: number and money texts.
+// Number texts: truncated decimals, thousands grouping, k/m/b/t units.
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 #include "core/base/NumberFormat.h"
-#include "core/Util.h"
+#include "core/base/NumberStrings.h"
 
 namespace Master {
 namespace {
@@ -16,9 +17,9 @@ constexpr int64_t kAtom = 10000;
 
 }  // namespace
 
-char Util::GetDotChar() { return '.'; }
+char NumberStrings::GetDotChar() { return '.'; }
 
-std::string Util::NumberToString(double value, int keepCount, bool isTrimZero) {
+std::string NumberStrings::NumberToString(double value, int keepCount, bool isTrimZero) {
   if (keepCount <= 0) return NumberFormat::Fixed(std::trunc(value), 0);
   const double scale = std::pow(10.0, keepCount);
   // The extra tenth of the last unit keeps representation errors from showing as ...999.
@@ -26,11 +27,11 @@ std::string Util::NumberToString(double value, int keepCount, bool isTrimZero) {
   return isTrimZero ? NumberFormat::Trimmed(truncated, keepCount) : NumberFormat::Fixed(truncated, keepCount);
 }
 
-std::string Util::ToThousandsString(int64_t v) { return v <= 0 ? "0" : NumberFormat::Grouped(v); }
+std::string NumberStrings::ToThousandsString(int64_t v) { return v <= 0 ? "0" : NumberFormat::Grouped(v); }
 
-std::string Util::ToThousandAtomString(int64_t atomValue, int keepCount) {
+std::string NumberStrings::ToThousandAtomString(int64_t atomValue, int keepCount) {
   if (atomValue == 0) return "0";
-  if (std::llabs(atomValue) < kAtom) {
+  if (atomValue > -kAtom && atomValue < kAtom) {
     return NumberToString(static_cast<double>(atomValue) / kAtom, keepCount, true);
   }
   std::string text = NumberFormat::Grouped(atomValue / kAtom);
@@ -42,13 +43,22 @@ std::string Util::ToThousandAtomString(int64_t atomValue, int keepCount) {
   return text;
 }
 
-std::string Util::ToThousandString(double v) { return ToThousandAtomString(static_cast<int64_t>(v * kAtom), 3); }
+std::string NumberStrings::ToThousandString(double v) {
+  const double atoms = v * kAtom;
+  // 2^63 is exactly representable; anything at or beyond it saturates.
+  constexpr double kLimit = 9223372036854775808.0;
+  int64_t clamped = 0;
+  if (atoms >= kLimit) clamped = std::numeric_limits<int64_t>::max();
+  else if (atoms <= -kLimit) clamped = std::numeric_limits<int64_t>::min();
+  else if (atoms == atoms) clamped = static_cast<int64_t>(atoms);
+  return ToThousandAtomString(clamped, 3);
+}
 
-std::string Util::ToUsdStrAuto(int64_t value) { return NumberFormat::Trimmed(static_cast<double>(value / 10) * 0.001, 3); }
+std::string NumberStrings::ToUsdStrAuto(int64_t value) { return NumberFormat::Trimmed(static_cast<double>(value / 10) * 0.001, 3); }
 
-std::string Util::ToKMBTUnitString(int64_t v) { return ToKMBTUnitString(std::to_string(v)); }
+std::string NumberStrings::ToKMBTUnitString(int64_t v) { return ToKMBTUnitString(std::to_string(v)); }
 
-std::string Util::ToKMBTUnitString(const std::string& numberStr) {
+std::string NumberStrings::ToKMBTUnitString(const std::string& numberStr) {
   const size_t length = numberStr.size();
   if (length < 4) return numberStr;
   if (length >= 15) return numberStr.substr(0, length - 12) + 't';
@@ -59,7 +69,7 @@ std::string Util::ToKMBTUnitString(const std::string& numberStr) {
   return text + UnitList[groups];
 }
 
-int64_t Util::KMBTStringToLong(const std::string& str) {
+int64_t NumberStrings::KMBTStringToLong(const std::string& str) {
   if (str.empty()) return 0;
   int64_t multiplier = 0;
   switch (str.back()) {

@@ -1,4 +1,4 @@
-#include "payments/ParamConfigs.h"
+#include "sdk/ParamConfigs.h"
 
 #include "sdk/JsonConvert.h"
 
