@@ -82,7 +82,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
       ->capture_default_str();
   cli.add_option("--fps", line.run.framesPerSecond, "Simulated frames per second, 1 to 1000")
       ->type_name("N")
-      ->check(CLI::Range(1, 1000))
+      ->check(CLI::Range(1, 1000).description(""))
       ->capture_default_str();
   cli.add_option("--data-dir", dataDir, "Folder of the saved data")
       ->type_name("DIR")
