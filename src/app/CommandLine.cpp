@@ -8,7 +8,6 @@
 #include <ostream>
 
 #include "app/ExitCodes.h"
-#include "platform/engine/Runtime.h"
 
 #ifndef BK_VERSION
 #define BK_VERSION "unversioned"
@@ -86,7 +85,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
       ->capture_default_str();
   cli.add_option("--data-dir", dataDir, "Folder of the saved data")
       ->type_name("DIR")
-      ->default_str(engine::Runtime::DefaultDataDir().string());
+      ->default_str("$XDG_DATA_HOME/brindlekeep, else ~/.local/share/brindlekeep");
   cli.add_option("--assets,--assets-dir", line.assetsFlag, "Folder of the packaged assets")
       ->type_name("DIR")
       ->default_str("$BRINDLEKEEP_ASSETS, else <program dir>/../share/brindlekeep");
