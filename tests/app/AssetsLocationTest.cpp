@@ -1,6 +1,8 @@
 // Where the assets are looked for, and what makes a folder unfit to start with.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -53,6 +55,13 @@ TEST_F(AssetsCheck, AFolderInPlaceOfAFileIsRefused) {
   fs::remove(file);
   fs::create_directory(file);
   EXPECT_NE(Refusal().find(app::kRequiredAssets[0]), std::string::npos);
+}
+
+TEST_F(AssetsCheck, AFileThatCannotBeReadIsRefused) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  fs::permissions(Choice().dir / "ShopItem.json", fs::perms::none);
+  const std::string refusal = Refusal();
+  EXPECT_NE(refusal.find("ShopItem.json, which cannot be read: Permission denied"), std::string::npos) << refusal;
 }
 
 TEST_F(AssetsCheck, SettingsThatAreNotJsonAreRefused) {
