@@ -93,7 +93,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
       ->type_name("N")
       ->capture_default_str();
   cli.add_option("--report", line.reportFile, "Also write the summary as JSON to this file")->type_name("FILE.json");
-  auto* quiet = cli.add_flag("--quiet", line.quiet, "Print no progress, only the summary and errors");
+  auto* quiet = cli.add_flag("--quiet", line.quiet, "Print no progress: only the summary, and errors on stderr");
   cli.add_flag("--verbose", line.run.verbose, "Print every framework and SDK bridge log line as progress")
       ->excludes(quiet);
 

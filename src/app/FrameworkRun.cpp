@@ -2,12 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <ostream>
 #include <string_view>
 
+#include "app/StopSignals.h"
 #include "core/SDateManager.h"
 #include "core/SPlayer.h"
-#include "core/SPlayerComponent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Debug.h"
@@ -38,122 +39,140 @@ const char* LevelName(engine::LogLevel level) {
   return "info";
 }
 
-class Reporter {
+// One run: the Runtime, the log it reads, and the counts it keeps.
+class Job {
  public:
-  Reporter(std::ostream& out, bool verbose) : out_(out), verbose_(verbose) {}
+  Job(const FrameworkRunOptions& options, std::ostream& progress, std::ostream& problems)
+      : options_(options),
+        progress_(progress),
+        problems_(problems),
+        // The wall clock starts at the real time and then follows simulated time, so a headless
+        // run that goes faster than real time still sees its seconds pass.
+        clock_(std::make_shared<engine::ManualClock>(engine::SystemClock().NowUnixMillis(),
+                                                     engine::SystemClock().UtcOffsetSeconds())),
+        runtime_(engine::RuntimeOptions{
+            .dataDir = options.dataDir, .assetsDir = options.assetsDir, .clock = clock_, .seed = options.seed}) {
+    summary_.requestedSeconds = options.seconds;
+    summary_.framesPerSecond = options.framesPerSecond;
+    summary_.seed = options.seed;
+  }
 
-  void Line(double at, std::string_view what) { out_ << fmt::format("[{:8.2f}s] {}\n", at, what); }
-
-  // Prints the captured lines worth reporting, counts warnings and errors, and forgets the lines.
-  void Drain(engine::LogCapture& capture, double at, bool everything, FrameworkRunSummary& summary) {
-    for (const auto& line : capture.lines()) {
-      if (line.level == engine::LogLevel::Warning) ++summary.warnings;
-      if (line.level == engine::LogLevel::Error) ++summary.errors;
-      if (everything || verbose_ || IsReportedLine(line.text) || line.level != engine::LogLevel::Info) {
-        Line(at, fmt::format("{}: {}", LevelName(line.level), line.text));
-      }
+  FrameworkRunSummary Run() {
+    if (!runtime_.prefs().isOpen()) {
+      Drain(true);
+      throw DataDirError("cannot keep saved data in " + runtime_.dataDir().string());
     }
-    capture.Clear();
+    Line(fmt::format("framework run: {} simulated seconds at {} frames per second, seed {}, data in {}",
+                     options_.seconds, options_.framesPerSecond, options_.seed, runtime_.dataDir().string()));
+    StartUp();
+    static const int kTickOwner = 0;
+    Master::SPlayer::listener().OnSecondTick(&kTickOwner, [this] { ++summary_.secondTicks; });
+    Master::SPlayer::listener().OnNewDay(&kTickOwner, [this] { ++summary_.newDays; });
+    StepFrames();
+    // The same path as a quit the framework asks for: quit hooks, then the store flush.
+    engine::Application::Quit();
+    summary_.storeFlushes = runtime_.prefs().flushCount();
+    summary_.unsavedChanges = runtime_.prefs().pendingChanges();
+    summary_.serverTime = Master::SPlayer::curTime();
+    summary_.clockSet = Master::SPlayer::isTimeOk();
+    Drain(false);
+    Master::SPlayer::listener().Remove(&kTickOwner);
+    return summary_;
   }
 
  private:
-  std::ostream& out_;
-  bool verbose_;
+  void StartUp() {
+    // The report lists the framework's own lines, so its log switches are on for this job.
+    sdk::SdkTest::NeedLog(true);
+    Master::SPlayer& player = Master::SPlayer::instance();
+    requestsBefore_ = calendar_.sentRequestCount();
+    answersBefore_ = calendar_.answerCount();
+    player.CheckInit();
+    player.OnEnterMainScene();
+    summary_.playerStarted = player.component() != nullptr;
+    Line("start-up:");
+    Drain(true);
+    Line(fmt::format("player initialised: {} presenters, persistent object \"SPlayer\", store at {}",
+                     Master::SPlayer::presenters().size(), runtime_.prefs().file().string()));
+  }
+
+  void StepFrames() {
+    const int64_t fps = options_.framesPerSecond;
+    const float dt = 1.0f / static_cast<float>(fps);
+    const auto totalFrames = static_cast<int64_t>(options_.seconds * static_cast<double>(fps));
+    bool awayMeasured = false;
+    for (int64_t frame = 1; frame <= totalFrames; ++frame) {
+      // A signal that came during the last frame (or start-up) stops the run before the next.
+      if (options_.stopSignal) summary_.stopSignal = options_.stopSignal();
+      if (summary_.stopSignal != 0) {
+        Line("stopping on " + SignalName(summary_.stopSignal));
+        return;
+      }
+      clock_->Advance(frame * 1000 / fps - (frame - 1) * 1000 / fps);
+      runtime_.Step(dt);
+      summary_.frames = frame;
+      summary_.simulatedSeconds = static_cast<double>(frame) / static_cast<double>(fps);
+      summary_.calendarRequests = calendar_.sentRequestCount() - requestsBefore_;
+      summary_.calendarAnswers = calendar_.answerCount() - answersBefore_;
+      summary_.storeFlushes = runtime_.prefs().flushCount();
+      Drain(false);
+      if (!awayMeasured && Master::SPlayer::isTimeOk()) {
+        // The first accepted time measures how long the player was away.
+        summary_.offlineSeconds = static_cast<int64_t>(Master::SPlayer::offlineTime());
+        awayMeasured = true;
+      }
+      if (runtime_.quitRequested() || runtime_.restartRequested()) {
+        summary_.quitRequested = runtime_.quitRequested();
+        summary_.restartRequested = runtime_.restartRequested();
+        Line(summary_.restartRequested ? "the framework asked for a restart" : "the framework asked to quit");
+        return;
+      }
+      if (frame % (kProgressEverySeconds * fps) == 0) {
+        Line(fmt::format("progress: {} frames, {} second ticks, {} calendar requests, {} store flushes",
+                         summary_.frames, summary_.secondTicks, summary_.calendarRequests, summary_.storeFlushes));
+      }
+    }
+  }
+
+  void Line(std::string_view what, std::ostream* out = nullptr) {
+    (out ? *out : progress_) << fmt::format("[{:8.2f}s] {}\n", summary_.simulatedSeconds, what);
+  }
+
+  // Prints the captured lines worth reporting, counts warnings and errors, and forgets the lines.
+  void Drain(bool everything) {
+    for (const auto& line : capture_.lines()) {
+      if (line.level == engine::LogLevel::Warning) ++summary_.warnings;
+      if (line.level == engine::LogLevel::Error) {
+        ++summary_.errors;
+        Line(fmt::format("error: {}", line.text), &problems_);
+      } else if (everything || options_.verbose || IsReportedLine(line.text) ||
+                 line.level != engine::LogLevel::Info) {
+        Line(fmt::format("{}: {}", LevelName(line.level), line.text));
+      }
+    }
+    capture_.Clear();
+  }
+
+  const FrameworkRunOptions& options_;
+  std::ostream& progress_;
+  std::ostream& problems_;
+  // Before the Runtime, so problems opening the store are reported.
+  engine::LogCapture capture_;
+  std::shared_ptr<engine::ManualClock> clock_;
+  engine::Runtime runtime_;
+  Master::SDateManager& calendar_ = Master::SDateManager::instance();
+  uint64_t requestsBefore_ = 0;
+  uint64_t answersBefore_ = 0;
+  FrameworkRunSummary summary_;
 };
 
 }  // namespace
 
-FrameworkRunSummary RunFramework(const FrameworkRunOptions& options, std::ostream& progress) {
+FrameworkRunSummary RunFramework(const FrameworkRunOptions& options, std::ostream& progress, std::ostream& problems) {
   // The job prints the log lines itself, with the simulated time.
   engine::Debug::SetConsoleEnabled(false);
-  // The wall clock starts at the real time and then follows simulated time, so a headless
-  // run that goes faster than real time still sees its seconds pass.
-  auto clock = std::make_shared<engine::ManualClock>(engine::SystemClock().NowUnixMillis(),
-                                                     engine::SystemClock().UtcOffsetSeconds());
-  engine::LogCapture capture;  // before the Runtime, so problems opening the store are reported
-  engine::Runtime runtime(engine::RuntimeOptions{
-      .dataDir = options.dataDir, .assetsDir = options.assetsDir, .clock = clock, .seed = options.seed});
-  Reporter report(progress, options.verbose);
-  FrameworkRunSummary summary;
-  summary.requestedSeconds = options.seconds;
-  summary.framesPerSecond = options.framesPerSecond;
-  summary.seed = options.seed;
-  if (!runtime.prefs().isOpen()) {
-    report.Drain(capture, 0, true, summary);
-    throw DataDirError("cannot keep saved data in " + runtime.dataDir().string());
-  }
-
-  report.Line(0, fmt::format("framework run: {} simulated seconds at {} frames per second, seed {}, data in {}",
-                             options.seconds, options.framesPerSecond, options.seed, runtime.dataDir().string()));
-
-  // The report lists the framework's own lines, so its log switches are on for this job.
-  sdk::SdkTest::NeedLog(true);
-  Master::SPlayer& player = Master::SPlayer::instance();
-  Master::SDateManager& calendar = Master::SDateManager::instance();
-  const uint64_t requestsBefore = calendar.sentRequestCount();
-  const uint64_t answersBefore = calendar.answerCount();
-  player.CheckInit();
-  player.OnEnterMainScene();
-  summary.playerStarted = player.component() != nullptr;
-  report.Line(0, "start-up:");
-  report.Drain(capture, 0, true, summary);
-  report.Line(0, fmt::format("player initialised: {} presenters, persistent object \"SPlayer\", store at {}",
-                             Master::SPlayer::presenters().size(), runtime.prefs().file().string()));
-
-  static const int kTickOwner = 0;
-  Master::SPlayer::listener().OnSecondTick(&kTickOwner, [&summary] { ++summary.secondTicks; });
-  Master::SPlayer::listener().OnNewDay(&kTickOwner, [&summary] { ++summary.newDays; });
-
-  const int64_t fps = options.framesPerSecond;
-  const float dt = 1.0f / static_cast<float>(fps);
-  const auto totalFrames = static_cast<int64_t>(options.seconds * static_cast<double>(fps));
-  int64_t clockMillis = 0;
-  bool awayMeasured = false;
-  for (int64_t frame = 1; frame <= totalFrames; ++frame) {
-    // A signal that arrived during the last frame (or start-up) stops the run before the next.
-    if (options.stopSignal) summary.stopSignal = options.stopSignal();
-    if (summary.stopSignal != 0) {
-      report.Line(summary.simulatedSeconds, fmt::format("stopping on signal {}", summary.stopSignal));
-      break;
-    }
-    const int64_t millis = frame * 1000 / fps;
-    clock->Advance(millis - clockMillis);
-    clockMillis = millis;
-    runtime.Step(dt);
-    summary.frames = frame;
-    summary.simulatedSeconds = static_cast<double>(frame) / static_cast<double>(fps);
-    summary.calendarRequests = calendar.sentRequestCount() - requestsBefore;
-    summary.calendarAnswers = calendar.answerCount() - answersBefore;
-    summary.storeFlushes = runtime.prefs().flushCount();
-    report.Drain(capture, summary.simulatedSeconds, false, summary);
-    if (!awayMeasured && Master::SPlayer::isTimeOk()) {
-      // The first accepted time measures how long the player was away.
-      summary.offlineSeconds = static_cast<int64_t>(Master::SPlayer::offlineTime());
-      awayMeasured = true;
-    }
-    if (runtime.quitRequested() || runtime.restartRequested()) {
-      summary.quitRequested = runtime.quitRequested();
-      summary.restartRequested = runtime.restartRequested();
-      report.Line(summary.simulatedSeconds, summary.restartRequested ? "the framework asked for a restart"
-                                                                     : "the framework asked to quit");
-      break;
-    }
-    if (frame % (kProgressEverySeconds * fps) == 0) {
-      report.Line(summary.simulatedSeconds,
-                  fmt::format("progress: {} frames, {} second ticks, {} calendar requests, {} store flushes",
-                              summary.frames, summary.secondTicks, summary.calendarRequests, summary.storeFlushes));
-    }
-  }
-
-  // The same path as a quit the framework asks for: quit hooks, then the store flush.
-  engine::Application::Quit();
-  summary.storeFlushes = runtime.prefs().flushCount();
-  summary.unsavedChanges = runtime.prefs().pendingChanges();
-  summary.serverTime = Master::SPlayer::curTime();
-  summary.clockSet = Master::SPlayer::isTimeOk();
-  report.Drain(capture, summary.simulatedSeconds, false, summary);
-  Master::SPlayer::listener().Remove(&kTickOwner);
-  return summary;
+  Job job(options, progress, problems);
+  return job.Run();
 }
 
 }  // namespace app

@@ -59,7 +59,8 @@ class DataDirError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Runs the job, writing progress lines to `progress`; returns what happened.
-FrameworkRunSummary RunFramework(const FrameworkRunOptions& options, std::ostream& progress);
+// Runs the job and returns what happened. Error lines of the log go to `problems`, every other
+// line of the report to `progress` (the two may be one stream).
+FrameworkRunSummary RunFramework(const FrameworkRunOptions& options, std::ostream& progress, std::ostream& problems);
 
 }  // namespace app

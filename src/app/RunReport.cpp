@@ -12,18 +12,12 @@
 #include <ctime>
 #include <ostream>
 
+#include "app/StopSignals.h"
+
 namespace app {
 namespace {
 
 constexpr double kCalendarCheckSeconds = 2;
-
-std::string SignalName(int signal) {
-  switch (signal) {
-    case SIGINT: return "SIGINT";
-    case SIGTERM: return "SIGTERM";
-    default: return fmt::format("signal {}", signal);
-  }
-}
 
 std::string ServerTimeText(int64_t serverTime) {
   if (serverTime <= 0) return "0 (no server time)";
@@ -43,7 +37,7 @@ std::vector<Check> RunChecks(const FrameworkRunSummary& s) {
     checks.push_back({"the calendar got a server time", s.clockSet, "the calendar got no server time"});
   }
   checks.push_back({"no error was logged", s.errors == 0,
-                    Plural(static_cast<size_t>(s.errors), "error was", "errors were") + " logged (see the progress lines)"});
+                    Plural(static_cast<size_t>(s.errors), "error was", "errors were") + " logged (shown on stderr)"});
   checks.push_back({"saved data reached the disk", s.unsavedChanges == 0,
                     Plural(s.unsavedChanges, "change", "changes") + " to saved data did not reach the disk"});
   return checks;

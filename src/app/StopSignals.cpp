@@ -1,6 +1,7 @@
 #include "app/StopSignals.h"
 
 #include <csignal>
+#include <string>
 
 namespace app {
 namespace {
@@ -37,5 +38,13 @@ StopSignals::~StopSignals() {
 }
 
 int StopSignals::received() { return g_received; }
+
+std::string SignalName(int signal) {
+  switch (signal) {
+    case SIGINT: return "SIGINT";
+    case SIGTERM: return "SIGTERM";
+    default: return "signal " + std::to_string(signal);
+  }
+}
 
 }  // namespace app

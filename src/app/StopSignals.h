@@ -2,7 +2,12 @@
 // puts both back to their default action, so a second signal ends the process at once.
 #pragma once
 
+#include <string>
+
 namespace app {
+
+// "SIGINT", "SIGTERM", else "signal N".
+std::string SignalName(int signal);
 
 class StopSignals {
  public:

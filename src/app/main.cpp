@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   std::ostream silent(nullptr);
   app::FrameworkRunSummary summary;
   try {
-    summary = app::RunFramework(line.run, line.quiet ? silent : std::cerr);
+    summary = app::RunFramework(line.run, line.quiet ? silent : std::cerr, std::cerr);
   } catch (const app::DataDirError& e) {
     std::cerr << "brindlekeep: " << e.what() << "; choose another folder with --data-dir DIR\n";
     return app::ToInt(app::ExitCode::BadDataDir);

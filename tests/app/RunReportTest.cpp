@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       s.errors = 2;
                       s.unsavedChanges = 1;
                     },
-                    "verdict: 2 of 4 checks did not hold: 2 errors were logged (see the progress lines); "
+                    "verdict: 2 of 4 checks did not hold: 2 errors were logged (shown on stderr); "
                     "1 change to saved data did not reach the disk",
                     1},
         VerdictCase{"no player", [](app::FrameworkRunSummary& s) { s.playerStarted = false; },
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       s.errors = 1;
                     },
                     "verdict: stopped by SIGTERM after 40.00 of 40 simulated seconds; 1 of 4 checks did not "
-                    "hold: 1 error was logged (see the progress lines)",
+                    "hold: 1 error was logged (shown on stderr)",
                     143}));
 
 TEST(RunReport, SummaryShowsTheSeedTheCountsAndEndsWithTheVerdict) {

@@ -12,28 +12,31 @@ fail() { echo "stop: $*"; exit 1; }
 for case in "INT 130" "TERM 143"; do
   read -r signal code <<<"$case"
   data=$work/data-$signal
-  "$game" --data-dir "$data" --seconds 2678400 --report "$work/$signal.json" >"$work/out" 2>"$work/err" &
+  out=$work/$signal.out
+  err=$work/$signal.err
+  # Files of their own: a file of the last case could show its progress line before this run starts.
+  "$game" --data-dir "$data" --seconds 2678400 --report "$work/$signal.json" >"$out" 2>"$err" &
   pid=$!
   # Wait until the run is under way (the first progress line), at most 30 s.
   for _ in $(seq 300); do
-    grep -q "progress:" "$work/err" && break
+    grep -q "progress:" "$err" && break
     sleep 0.1
   done
-  grep -q "progress:" "$work/err" || fail "the run did not get under way: $(<"$work/err")"
+  grep -q "progress:" "$err" || fail "the run did not get under way: $(<"$err")"
   kill "-$signal" "$pid"
   status=0
   wait "$pid" || status=$?
   pid=
   [ "$status" -eq "$code" ] || fail "SIG$signal: exit $status, not $code"
-  grep -q "stopping on signal" "$work/err" || fail "SIG$signal: no stop line in the progress"
-  grep -q "^summary:" "$work/out" || fail "SIG$signal: no summary: $(<"$work/out")"
-  grep -q "^verdict: stopped by SIG$signal after .* so far all 4 checks held$" "$work/out" \
-    || fail "SIG$signal: verdict: $(tail -n 1 "$work/out")"
-  grep -q "unsaved changes    0" "$work/out" || fail "SIG$signal: saved data left unflushed"
+  grep -q "stopping on SIG$signal" "$err" || fail "SIG$signal: no stop line in the progress"
+  grep -q "^summary:" "$out" || fail "SIG$signal: no summary: $(<"$out")"
+  grep -q "^verdict: stopped by SIG$signal after .* so far all 4 checks held$" "$out" \
+    || fail "SIG$signal: verdict: $(tail -n 1 "$out")"
+  grep -q "unsaved changes    0" "$out" || fail "SIG$signal: saved data left unflushed"
   grep -qF "\"stoppedBy\": \"SIG$signal\"" "$work/$signal.json" || fail "SIG$signal: the report lacks the stop"
   [ -s "$data/prefs.sqlite3" ] || fail "SIG$signal: no store"
   # The store opens cleanly for the next run.
-  "$game" --data-dir "$data" --seconds 2 --quiet >"$work/out" || fail "SIG$signal: the next run exited $?"
-  grep -q "^verdict: all 4 checks held$" "$work/out" || fail "SIG$signal: next run: $(tail -n 1 "$work/out")"
+  "$game" --data-dir "$data" --seconds 2 --quiet >"$out" || fail "SIG$signal: the next run exited $?"
+  grep -q "^verdict: all 4 checks held$" "$out" || fail "SIG$signal: next run: $(tail -n 1 "$out")"
 done
 echo "stop: ok"
