@@ -128,7 +128,7 @@ class Job {
         return;
       }
       if (frame % (kProgressEverySeconds * fps) == 0) {
-        Line(fmt::format("progress: {} frames, {} second ticks, {} calendar requests, {} store flushes",
+        Line(fmt::format("progress: frames {}, second ticks {}, calendar requests {}, store flushes {}",
                          summary_.frames, summary_.secondTicks, summary_.calendarRequests, summary_.storeFlushes));
       }
     }

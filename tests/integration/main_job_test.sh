@@ -20,7 +20,7 @@ grep -qE 'warning: UBridge:clazz: $' <<<"$err" || fail "missing the descriptor w
 expect "$err" "UBridge:FixedAndroidProxy--Version:SDK_18.1.0"
 expect "$err" "DateManager->requestTime:1, interval:0"
 expect "$err" "DateManager->requestTime:12, interval:37"
-expect "$err" "progress: 2400 frames"
+expect "$err" "progress: frames 2400, second ticks"
 expect "$out" "calendar requests  2"
 expect "$out" "new days           1"
 expect "$out" "seed               0"
