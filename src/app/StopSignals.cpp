@@ -13,6 +13,8 @@ struct sigaction g_previousTerm {};
 void SetAction(int signal, void (*handler)(int), struct sigaction* previous) {
   struct sigaction action {};
   action.sa_handler = handler;
+  // Calls the signal interrupts carry on, so output and the store see no EINTR.
+  action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
   sigaction(signal, &action, previous);
 }
