@@ -2,24 +2,26 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <ostream>
-#include <stdexcept>
 #include <string_view>
 
+#include "app/StopSignals.h"
 #include "core/SDateManager.h"
 #include "core/SPlayer.h"
+#include "payments/Currency.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/PrefsStore.h"
-#include "payments/Currency.h"
 #include "platform/engine/Runtime.h"
 #include "sdk/SdkTest.h"
 
 namespace app {
 namespace {
 
-constexpr float kProgressEverySeconds = 10;
+constexpr int64_t kProgressEverySeconds = 10;
 
 // Calendar requests and answers, the player's new-day line and saved-option writes.
 bool IsReportedLine(std::string_view text) {
@@ -38,121 +40,141 @@ const char* LevelName(engine::LogLevel level) {
   return "info";
 }
 
-class Reporter {
+// One run: the Runtime, the log it reads, and the counts it keeps.
+class Job {
  public:
-  Reporter(std::ostream& out, bool verbose) : out_(out), verbose_(verbose) {}
-
-  void Line(float at, std::string_view what) { out_ << fmt::format("[{:8.2f}s] {}\n", at, what); }
-
-  // Prints the captured lines worth reporting and forgets them.
-  void Drain(engine::LogCapture& capture, float at, bool everything, FrameworkRunSummary& summary) {
-    for (const auto& line : capture.lines()) {
-      if (line.text.find("DateManager->requestTime:") != std::string::npos) ++summary.calendarRequests;
-      if (line.text.find("DateManager->OnTimeResponse:") != std::string::npos) ++summary.calendarAnswers;
-      if (everything || verbose_ || IsReportedLine(line.text) || line.level != engine::LogLevel::Info) {
-        Line(at, fmt::format("{}: {}", LevelName(line.level), line.text));
-      }
-    }
-    capture.Clear();
+  Job(const FrameworkRunOptions& options, std::ostream& progress, std::ostream& problems)
+      : options_(options),
+        progress_(progress),
+        problems_(problems),
+        // The wall clock starts at the real time and then follows simulated time, so a headless
+        // run that goes faster than real time still sees its seconds pass.
+        clock_(std::make_shared<engine::ManualClock>(engine::SystemClock().NowUnixMillis(),
+                                                     engine::SystemClock().UtcOffsetSeconds())),
+        runtime_(engine::RuntimeOptions{
+            .dataDir = options.dataDir, .assetsDir = options.assetsDir, .clock = clock_, .seed = options.seed}) {
+    summary_.requestedSeconds = options.seconds;
+    summary_.framesPerSecond = options.framesPerSecond;
+    summary_.seed = options.seed;
   }
 
-  void Summary(const FrameworkRunSummary& s) {
-    out_ << "summary:\n"
-         << fmt::format("  frames             {}\n", s.frames)
-         << fmt::format("  simulated seconds  {:.2f}\n", s.simulatedSeconds)
-         << fmt::format("  second ticks       {}\n", s.secondTicks)
-         << fmt::format("  calendar requests  {}\n", s.calendarRequests)
-         << fmt::format("  calendar answers   {}\n", s.calendarAnswers)
-         << fmt::format("  new days           {}\n", s.newDays)
-         << fmt::format("  away at start      {} s{}\n", s.offlineSeconds,
-                      s.offlineSeconds < 0 ? " (an earlier run's simulated clock ran ahead of the real one)" : "")
-         << fmt::format("  server time        {}\n", s.serverTime)
-         << fmt::format("  store flushes      {}\n", s.storeFlushes);
+  FrameworkRunSummary Run() {
+    if (!runtime_.prefs().isOpen()) {
+      Drain(true);
+      throw DataDirError("cannot keep saved data in " + runtime_.dataDir().string());
+    }
+    Line(fmt::format("framework run: {} simulated seconds at {} frames per second, seed {}, data in {}",
+                     options_.seconds, options_.framesPerSecond, options_.seed, runtime_.dataDir().string()));
+    StartUp();
+    static const int kTickOwner = 0;
+    Master::SPlayer::listener().OnSecondTick(&kTickOwner, [this] { ++summary_.secondTicks; });
+    Master::SPlayer::listener().OnNewDay(&kTickOwner, [this] { ++summary_.newDays; });
+    StepFrames();
+    // The same path as a quit the framework asks for: quit hooks, then the store flush.
+    engine::Application::Quit();
+    summary_.storeFlushes = runtime_.prefs().flushCount();
+    summary_.unsavedChanges = runtime_.prefs().pendingChanges();
+    summary_.serverTime = Master::SPlayer::curTime();
+    summary_.clockSet = Master::SPlayer::isTimeOk();
+    Drain(false);
+    Master::SPlayer::listener().Remove(&kTickOwner);
+    return summary_;
   }
 
  private:
-  std::ostream& out_;
-  bool verbose_;
+  void StartUp() {
+    // The report lists the framework's own lines, so its log switches are on for this job.
+    sdk::SdkTest::NeedLog(true);
+    currency::Currency::InstallMoneyText();
+    Master::SPlayer& player = Master::SPlayer::instance();
+    requestsBefore_ = calendar_.sentRequestCount();
+    answersBefore_ = calendar_.answerCount();
+    player.CheckInit();
+    player.OnEnterMainScene();
+    summary_.playerStarted = player.component() != nullptr;
+    Line("start-up:");
+    Drain(true);
+    Line(fmt::format("player initialised: {} presenters, persistent object \"SPlayer\", store at {}",
+                     Master::SPlayer::presenters().size(), runtime_.prefs().file().string()));
+  }
+
+  void StepFrames() {
+    const int64_t fps = options_.framesPerSecond;
+    const float dt = 1.0f / static_cast<float>(fps);
+    const auto totalFrames = static_cast<int64_t>(options_.seconds * static_cast<double>(fps));
+    bool awayMeasured = false;
+    for (int64_t frame = 1; frame <= totalFrames; ++frame) {
+      // A signal that came during the last frame (or start-up) stops the run before the next.
+      if (options_.stopSignal) summary_.stopSignal = options_.stopSignal();
+      if (summary_.stopSignal != 0) {
+        Line("stopping on " + SignalName(summary_.stopSignal));
+        return;
+      }
+      clock_->Advance(frame * 1000 / fps - (frame - 1) * 1000 / fps);
+      runtime_.Step(dt);
+      summary_.frames = frame;
+      summary_.simulatedSeconds = static_cast<double>(frame) / static_cast<double>(fps);
+      summary_.calendarRequests = calendar_.sentRequestCount() - requestsBefore_;
+      summary_.calendarAnswers = calendar_.answerCount() - answersBefore_;
+      summary_.storeFlushes = runtime_.prefs().flushCount();
+      Drain(false);
+      if (!awayMeasured && Master::SPlayer::isTimeOk()) {
+        // The first accepted time measures how long the player was away.
+        summary_.offlineSeconds = static_cast<int64_t>(Master::SPlayer::offlineTime());
+        awayMeasured = true;
+      }
+      if (runtime_.quitRequested() || runtime_.restartRequested()) {
+        summary_.quitRequested = runtime_.quitRequested();
+        summary_.restartRequested = runtime_.restartRequested();
+        Line(summary_.restartRequested ? "the framework asked for a restart" : "the framework asked to quit");
+        return;
+      }
+      if (frame % (kProgressEverySeconds * fps) == 0) {
+        Line(fmt::format("progress: frames {}, second ticks {}, calendar requests {}, store flushes {}",
+                         summary_.frames, summary_.secondTicks, summary_.calendarRequests, summary_.storeFlushes));
+      }
+    }
+  }
+
+  void Line(std::string_view what, std::ostream* out = nullptr) {
+    (out ? *out : progress_) << fmt::format("[{:8.2f}s] {}\n", summary_.simulatedSeconds, what);
+  }
+
+  // Prints the captured lines worth reporting, counts warnings and errors, and forgets the lines.
+  void Drain(bool everything) {
+    for (const auto& line : capture_.lines()) {
+      if (line.level == engine::LogLevel::Warning) ++summary_.warnings;
+      if (line.level == engine::LogLevel::Error) {
+        ++summary_.errors;
+        Line(fmt::format("error: {}", line.text), &problems_);
+      } else if (everything || options_.verbose || IsReportedLine(line.text) ||
+                 line.level != engine::LogLevel::Info) {
+        Line(fmt::format("{}: {}", LevelName(line.level), line.text));
+      }
+    }
+    capture_.Clear();
+  }
+
+  const FrameworkRunOptions& options_;
+  std::ostream& progress_;
+  std::ostream& problems_;
+  // Before the Runtime, so problems opening the store are reported.
+  engine::LogCapture capture_;
+  std::shared_ptr<engine::ManualClock> clock_;
+  engine::Runtime runtime_;
+  Master::SDateManager& calendar_ = Master::SDateManager::instance();
+  uint64_t requestsBefore_ = 0;
+  uint64_t answersBefore_ = 0;
+  FrameworkRunSummary summary_;
 };
 
 }  // namespace
 
-FrameworkRunSummary RunFramework(const FrameworkRunOptions& options, std::ostream& out) {
-  engine::Debug::SetConsoleEnabled(options.verbose);
-  // The wall clock starts at the real time and then follows simulated time, so a headless
-  // run that goes faster than real time still sees its seconds pass.
-  auto clock = std::make_shared<engine::ManualClock>(engine::SystemClock().NowUnixMillis(),
-                                                     engine::SystemClock().UtcOffsetSeconds());
-  engine::LogCapture capture;  // before the Runtime, so problems opening the store are reported
-  engine::Runtime runtime(engine::RuntimeOptions{
-      .dataDir = options.dataDir, .assetsDir = options.assetsDir, .clock = clock, .seed = options.seed});
-  Reporter report(out, options.verbose);
-  FrameworkRunSummary summary;
-  if (!runtime.prefs().isOpen()) {
-    report.Drain(capture, 0, true, summary);
-    throw std::runtime_error("cannot keep saved data in " + runtime.dataDir().string());
-  }
-
-  report.Line(0, fmt::format("framework run: {:.0f} simulated seconds at {} frames per second, data in {}",
-                             options.seconds, options.framesPerSecond, runtime.dataDir().string()));
-
-  // The report lists the framework's own lines, so its log switches are on for this job.
-  sdk::SdkTest::NeedLog(true);
-  currency::Currency::InstallMoneyText();
-  Master::SPlayer& player = Master::SPlayer::instance();
-  player.CheckInit();
-  player.OnEnterMainScene();
-  report.Line(0, "start-up:");
-  report.Drain(capture, 0, true, summary);
-  report.Line(0, fmt::format("player initialised: {} presenters, persistent object \"SPlayer\", store at {}",
-                             Master::SPlayer::presenters().size(), runtime.prefs().file().string()));
-
-  static const int kTickOwner = 0;
-  Master::SPlayer::listener().OnSecondTick(&kTickOwner, [&summary] { ++summary.secondTicks; });
-  Master::SPlayer::listener().OnNewDay(&kTickOwner, [&summary] { ++summary.newDays; });
-
-  const float dt = 1.0f / static_cast<float>(options.framesPerSecond);
-  const auto totalFrames = static_cast<int64_t>(options.seconds * static_cast<float>(options.framesPerSecond));
-  float nextProgress = kProgressEverySeconds;
-  double clockMillis = 0;
-  bool awayMeasured = false;
-  for (int64_t frame = 1; frame <= totalFrames; ++frame) {
-    clockMillis += static_cast<double>(dt) * 1000.0;
-    const auto wholeMillis = static_cast<int64_t>(clockMillis);
-    clock->Advance(wholeMillis);
-    clockMillis -= static_cast<double>(wholeMillis);
-    runtime.Step(dt);
-    summary.frames = frame;
-    summary.simulatedSeconds = static_cast<float>(frame) * dt;
-    summary.storeFlushes = runtime.prefs().flushCount();
-    report.Drain(capture, summary.simulatedSeconds, false, summary);
-    if (!awayMeasured && summary.calendarAnswers > 0) {
-      // The first accepted time measures how long the player was away.
-      summary.offlineSeconds = static_cast<int64_t>(Master::SPlayer::offlineTime());
-      awayMeasured = true;
-    }
-    if (runtime.quitRequested() || runtime.restartRequested()) {
-      summary.quitRequested = runtime.quitRequested();
-      summary.restartRequested = runtime.restartRequested();
-      report.Line(summary.simulatedSeconds, summary.restartRequested ? "the framework asked for a restart"
-                                                                     : "the framework asked to quit");
-      break;
-    }
-    if (summary.simulatedSeconds + dt / 2 >= nextProgress) {
-      report.Line(summary.simulatedSeconds,
-                  fmt::format("progress: {} frames, {} second ticks, {} calendar requests, {} store flushes",
-                              summary.frames, summary.secondTicks, summary.calendarRequests, summary.storeFlushes));
-      nextProgress += kProgressEverySeconds;
-    }
-  }
-
-  runtime.Quit();
-  summary.storeFlushes = runtime.prefs().flushCount();
-  summary.serverTime = Master::SPlayer::curTime();
-  report.Drain(capture, summary.simulatedSeconds, false, summary);
-  Master::SPlayer::listener().Remove(&kTickOwner);
-  report.Summary(summary);
-  return summary;
+FrameworkRunSummary RunFramework(const FrameworkRunOptions& options, std::ostream& progress, std::ostream& problems) {
+  // The job prints the log lines itself, with the simulated time.
+  engine::Debug::SetConsoleEnabled(false);
+  Job job(options, progress, problems);
+  return job.Run();
 }
 
 }  // namespace app

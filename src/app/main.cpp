@@ -1,52 +1,65 @@
 // brindlekeep: the game's executable. Until the battle exists it runs the framework headless.
-#include <CLI/CLI.hpp>
-
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
+#include <exception>
 #include <iostream>
 
+#include "app/AssetsLocation.h"
+#include "app/CommandLine.h"
+#include "app/ExitCodes.h"
 #include "app/FrameworkRun.h"
+#include "app/RunReport.h"
+#include "app/StopSignals.h"
 
 namespace {
 
-std::filesystem::path DefaultAssetsDir() {
-  if (const char* env = std::getenv("BRINDLEKEEP_ASSETS"); env && *env) return env;
-  return BK_DEFAULT_ASSETS_DIR;
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"Brindlekeep: boots the framework headless and reports what it did"};
-  app::FrameworkRunOptions options;
-  options.assetsDir = DefaultAssetsDir();
-  std::string dataDir;
-  std::string assetsDir = options.assetsDir.string();
-  cli.add_option("--seconds", options.seconds, "Simulated seconds to run")->check(CLI::Range(0.0f, 31.0f * 86400.0f));
-  cli.add_option("--fps", options.framesPerSecond, "Simulated frames per second")->check(CLI::Range(1, 1000));
-  cli.add_option("--data-dir", dataDir, "Folder of the saved data (default: the XDG data folder)");
-  cli.add_option("--assets-dir", assetsDir, "Folder of the packaged assets")->check(CLI::ExistingDirectory);
-  cli.add_option("--seed", options.seed, "Seed of the engine's random generator");
-  cli.add_flag("--verbose", options.verbose, "Print every framework and SDK bridge log line");
-  CLI11_PARSE(cli, argc, argv);
+  auto parsed = app::ParseCommandLine(argc, argv, std::cout, std::cerr);
+  if (!parsed.line) return parsed.exitCode;
+  app::CommandLine& line = *parsed.line;
 
-  options.dataDir = dataDir;
-  options.assetsDir = assetsDir;
+  const auto assets = app::ChooseAssetsDir(line.assetsFlag, Environment("BRINDLEKEEP_ASSETS"), app::ProgramFile());
+  if (const auto refusal = app::CheckAssets(assets)) {
+    std::cerr << "brindlekeep: " << *refusal << "\n";
+    return app::ToInt(app::ExitCode::BadAssets);
+  }
+  line.run.assetsDir = assets.dir;
+
+  app::StopSignals signals;
+  line.run.stopSignal = &app::StopSignals::received;
+  std::ostream silent(nullptr);
   app::FrameworkRunSummary summary;
   try {
-    summary = app::RunFramework(options, std::cout);
+    summary = app::RunFramework(line.run, line.quiet ? silent : std::cerr, std::cerr);
+  } catch (const app::DataDirError& e) {
+    std::cerr << "brindlekeep: " << e.what() << "; choose another folder with --data-dir DIR\n";
+    return app::ToInt(app::ExitCode::BadDataDir);
   } catch (const std::exception& e) {
     std::cerr << "brindlekeep: " << e.what() << "\n";
-    return 1;
+    return app::ToInt(app::ExitCode::CheckFailed);
   }
-  if (summary.restartRequested) {
+
+  app::PrintSummary(summary, std::cout);
+  std::cout.flush();
+  if (!line.reportFile.empty()) {
+    if (const auto error = app::WriteFileAtomically(line.reportFile, app::SummaryJson(summary).dump(2) + "\n")) {
+      std::cerr << "brindlekeep: --report: " << *error << "\n";
+      return app::ToInt(app::ExitCode::ReportNotWritten);
+    }
+  }
+  if (summary.restartRequested && summary.stopSignal == 0) {
     // A fresh process is the only clean restart: the framework's singletons live for the process.
-    std::cout.flush();
     execv("/proc/self/exe", argv);
     std::cerr << "brindlekeep: restart failed\n";
-    return 1;
+    return app::ToInt(app::ExitCode::CheckFailed);
   }
-  return 0;
+  return app::ToInt(app::ExitCodeFor(summary));
 }

@@ -104,6 +104,7 @@ void SDateManager::SendGetTimeRequest() {
 
 void SDateManager::RequestTime() {
   _requestCount += 1;
+  ++_sentRequests;
   if (Util::IsLog()) {
     Util::LogDebug(kTag, "requestTime:" + std::to_string(_requestCount) + ", interval:" + Util::LogText(_requestInterval));
   }
@@ -111,6 +112,7 @@ void SDateManager::RequestTime() {
 }
 
 void SDateManager::OnTimeResponse(int64_t timeStampSeconds) {
+  ++_answers;
   if (Util::IsLog()) {
     Util::LogDebug(kTag, "OnTimeResponse:" + std::to_string(timeStampSeconds) + ", curTime:" + Util::TimeLogStr(_curTime) +
                            ", nextNewDate:" + Util::TimeLogStr(_nextNewDay) + ",ct:" + std::to_string(_curTime) +

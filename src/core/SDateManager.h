@@ -43,6 +43,9 @@ class SDateManager {
   int32_t requestCount() const { return _requestCount; }
   float requestInterval() const { return _requestInterval; }
   const GameTimeData& data() const { return _data; }
+  // Time requests sent and answers received (a 0 answer included) since the process started.
+  uint64_t sentRequestCount() const { return _sentRequests; }
+  uint64_t answerCount() const { return _answers; }
 
   // The next local midnight after `secondTick` (Unix seconds), in the engine clock's time zone.
   static int64_t GetNextNewDayWithLocalTime(int64_t secondTick);
@@ -74,6 +77,8 @@ class SDateManager {
   int64_t _countdownNewDay = 0;
   static inline bool _requestTimeOk = false;
   float _secondTickInterval = 0;
+  uint64_t _sentRequests = 0;
+  uint64_t _answers = 0;
 };
 
 }  // namespace Master

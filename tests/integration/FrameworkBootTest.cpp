@@ -97,6 +97,19 @@ TEST_F(FrameworkBoot, StartUpRunsTheSdkStepsInOrderAndTheClockStarts) {
   EXPECT_TRUE(RecordingPresenter::offlineTicks.empty());
 }
 
+TEST_F(FrameworkBoot, TheCalendarCountsItsRequestsAndAnswersWithTheLogOff) {
+  engine::LogCapture log;
+  auto& calendar = Master::SDateManager::instance();
+  const uint64_t requestsBefore = calendar.sentRequestCount();
+  const uint64_t answersBefore = calendar.answerCount();
+  SPlayer::instance().CheckInit();
+  RunSeconds(40);
+  EXPECT_FALSE(log.Contains("DateManager->requestTime:"));
+  // The first request on the first tick, the next 37 seconds after the first answer.
+  EXPECT_EQ(calendar.sentRequestCount() - requestsBefore, 2u);
+  EXPECT_EQ(calendar.answerCount() - answersBefore, 2u);
+}
+
 TEST_F(FrameworkBoot, PlayerObjectSurvivesASceneLoadAndKeepsStepping) {
   engine::SceneManager::RegisterScene(1, "base", [] { engine::GameObject::Create("base-root"); });
   SPlayer::instance().CheckInit();

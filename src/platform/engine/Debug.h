@@ -1,5 +1,5 @@
-// The engine's log: information, warning and error lines over spdlog (stderr),
-// mirrored to every live LogCapture.
+// The engine's log: information, warning and error lines over one spdlog logger: stderr
+// (with the wall time) and every live LogCapture.
 #pragma once
 
 #include <string_view>

@@ -1,34 +1,47 @@
 #include "platform/engine/LogCapture.h"
 
+#include <spdlog/sinks/base_sink.h>
+#include <spdlog/sinks/dist_sink.h>
+
 #include <algorithm>
 #include <mutex>
 
 namespace engine {
 namespace {
 
-// Live captures; lines may be logged from worker threads.
-struct CaptureList {
-  std::mutex mutex;
-  std::vector<LogCapture*> captures;
+LogLevel FromSpdlog(spdlog::level::level_enum level) {
+  if (level >= spdlog::level::err) return LogLevel::Error;
+  if (level == spdlog::level::warn) return LogLevel::Warning;
+  return LogLevel::Info;
+}
+
+// Appends each line to one capture; lines may be logged from worker threads.
+class CaptureSink final : public spdlog::sinks::base_sink<std::mutex> {
+ public:
+  explicit CaptureSink(std::vector<LogLine>& lines) : lines_(lines) {}
+
+ protected:
+  void sink_it_(const spdlog::details::log_msg& msg) override {
+    lines_.push_back(LogLine{FromSpdlog(msg.level), std::string(msg.payload.data(), msg.payload.size())});
+  }
+  void flush_() override {}
+
+ private:
+  std::vector<LogLine>& lines_;
 };
 
-CaptureList& List() {
-  static CaptureList list;
-  return list;
+const std::shared_ptr<spdlog::sinks::dist_sink_mt>& Captures() {
+  static const auto captures = std::make_shared<spdlog::sinks::dist_sink_mt>();
+  return captures;
 }
 
 }  // namespace
 
-LogCapture::LogCapture() {
-  std::lock_guard lock(List().mutex);
-  List().captures.push_back(this);
-}
+std::shared_ptr<spdlog::sinks::sink> LogCapture::Fanout() { return Captures(); }
 
-LogCapture::~LogCapture() {
-  std::lock_guard lock(List().mutex);
-  auto& captures = List().captures;
-  captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
-}
+LogCapture::LogCapture() : sink_(std::make_shared<CaptureSink>(lines_)) { Captures()->add_sink(sink_); }
+
+LogCapture::~LogCapture() { Captures()->remove_sink(sink_); }
 
 size_t LogCapture::Count(std::string_view substring) const {
   return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& line) {
@@ -40,11 +53,6 @@ size_t LogCapture::Count(LogLevel level, std::string_view substring) const {
   return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& line) {
     return line.level == level && line.text.find(substring) != std::string::npos;
   }));
-}
-
-void LogCapture::Dispatch(LogLevel level, std::string_view text) {
-  std::lock_guard lock(List().mutex);
-  for (LogCapture* capture : List().captures) capture->lines_.push_back(LogLine{level, std::string(text)});
 }
 
 }  // namespace engine

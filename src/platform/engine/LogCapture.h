@@ -1,11 +1,17 @@
-// Records every Debug line while alive, so tests can assert on log output.
+// Records every Debug line while alive, so tests and the main job can read the log.
 // Several captures may be alive at once; each sees every line logged during its life.
+// Each capture is an spdlog sink attached to the engine's logger.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace spdlog::sinks {
+class sink;
+}
 
 namespace engine {
 
@@ -31,11 +37,12 @@ class LogCapture {
   size_t Count(LogLevel level, std::string_view substring) const;
   void Clear() { lines_.clear(); }
 
-  // Called by Debug for every line.
-  static void Dispatch(LogLevel level, std::string_view text);
+  // The sink Debug's logger writes to; it forwards to every live capture.
+  static std::shared_ptr<spdlog::sinks::sink> Fanout();
 
  private:
   std::vector<LogLine> lines_;
+  std::shared_ptr<spdlog::sinks::sink> sink_;
 };
 
 }  // namespace engine

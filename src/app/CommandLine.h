@@ -1,0 +1,39 @@
+// The command line of brindlekeep: flags, their defaults, and the checks on their values.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/FrameworkRun.h"
+
+namespace app {
+
+struct CommandLine {
+  FrameworkRunOptions run;  // assetsDir is chosen later, from assetsFlag and the environment
+  std::string assetsFlag;   // empty when --assets is not given
+  std::filesystem::path reportFile;
+  bool quiet = false;
+};
+
+struct ParsedCommandLine {
+  std::optional<CommandLine> line;  // empty: exit with exitCode (help, version or a usage error)
+  int exitCode = 0;
+};
+
+// Help and the version go to `out`, usage errors to `err`.
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+inline constexpr double kMaxSeconds = 31.0 * 86400.0;
+
+// Finite seconds in [0, kMaxSeconds]; otherwise nothing and the reason in `error`.
+std::optional<double> ParseSeconds(std::string_view text, std::string& error);
+// Decimal digits that fit in 64 bits unsigned; otherwise nothing and the reason in `error`.
+std::optional<uint64_t> ParseSeed(std::string_view text, std::string& error);
+
+std::string_view ProgramVersion();
+
+}  // namespace app
