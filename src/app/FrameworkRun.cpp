@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/DeploymentValues.h"
 #include "core/SDateManager.h"
 #include "core/SPlayer.h"
 #include "platform/engine/Clock.h"
@@ -99,6 +100,7 @@ FrameworkRunSummary RunFramework(const FrameworkRunOptions& options, std::ostrea
   sdk::SdkTest::NeedLog(true);
   Master::SPlayer& player = Master::SPlayer::instance();
   player.CheckInit();
+  Master::DeploymentValues::WarnAtStart();
   player.OnEnterMainScene();
   report.Line(0, "start-up:");
   report.Drain(capture, 0, true, summary);
