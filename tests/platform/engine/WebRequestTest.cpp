@@ -125,15 +125,21 @@ TEST_F(WebRequestTest, BodiesPastTheLimitFailAsTheirOwnKind) {
   }
 }
 
-TEST_F(WebRequestTest, ARequestWithoutItsOwnTimeoutEndsAtTheDefault) {
-  WebLimits limits;
-  limits.timeoutSeconds = 0.3f;
-  ASSERT_TRUE(runtime().web().limits(limits));
-  auto request = WebRequest::Get(server.Url("/hang"));
-  request->Send();
-  StepUntilDone(*request);
-  EXPECT_EQ(request->result(), WebResult::ConnectionError);
-  EXPECT_EQ(request->error(), "Request timeout");
+TEST_F(WebRequestTest, ARequestWithoutItsOwnTimeoutEndsAtTheDefaults) {
+  WebLimits total;
+  total.timeoutSeconds = 0.3f;
+  WebLimits lowSpeed;  // the total (20 s) would outlast StepUntilDone's 10 s guard
+  lowSpeed.timeoutSeconds = 20;
+  lowSpeed.lowSpeedSeconds = 1;
+  for (const WebLimits& limits : {total, lowSpeed}) {
+    SCOPED_TRACE(limits.timeoutSeconds);
+    ASSERT_TRUE(runtime().web().limits(limits));
+    auto request = WebRequest::Get(server.Url("/hang"));
+    request->Send();
+    StepUntilDone(*request);
+    EXPECT_EQ(request->result(), WebResult::ConnectionError);
+    EXPECT_EQ(request->error(), "Request timeout");
+  }
 }
 
 TEST_F(WebRequestTest, TimeoutsThatAreNotAFiniteSpanAreRefusedUnsent) {
