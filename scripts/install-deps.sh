@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   libsqlite3-dev libtweeny-dev libcli11-dev libspdlog-dev libfmt-dev
+  libpugixml-dev
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/StopSignals.h"
+#include "core/DeploymentValues.h"
 #include "core/SDateManager.h"
 #include "core/SPlayer.h"
 #include "payments/Currency.h"
@@ -90,6 +91,7 @@ class Job {
     requestsBefore_ = calendar_.sentRequestCount();
     answersBefore_ = calendar_.answerCount();
     player.CheckInit();
+    Master::DeploymentValues::WarnAtStart();
     player.OnEnterMainScene();
     summary_.playerStarted = player.component() != nullptr;
     Line("start-up:");

@@ -3,6 +3,7 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 
+#include "core/DeploymentValues.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 
@@ -30,7 +31,8 @@ const SupportSettings& Settings() {
       return loaded;
     }
     try {
-      const nlohmann::json json = nlohmann::json::parse(*text);
+      nlohmann::json json = nlohmann::json::parse(*text);
+      ::Master::DeploymentValues::Apply(json, "master_const");
       loaded.key = Read(json, "AI_HELPER_KEY");
       loaded.domain = Read(json, "AI_HELPER_DOMAIN");
       loaded.appId = Read(json, "AI_HELPER_APP_ID");

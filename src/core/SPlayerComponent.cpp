@@ -58,6 +58,7 @@ engine::Routine SPlayerComponent::RequestWebTime() {
     Util::LogDebug(kWebTimeTag, "Start request web:" + url);
     std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
     request->timeout(kWebTimeTimeoutSeconds);
+    request->redirectLimit(engine::WebRequest::kMaxRedirects);  // home pages often redirect; https stays https
     request->Send();
     co_await request;
 

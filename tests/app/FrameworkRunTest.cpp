@@ -56,8 +56,9 @@ TEST_F(FrameworkRun, CountsCalendarRequestsAndAnswersWithoutReadingTheLog) {
   EXPECT_TRUE(summary.playerStarted);
   EXPECT_TRUE(summary.clockSet);
   EXPECT_EQ(summary.errors, 0);
-  // The bridge's descriptor warning, which every Linux start writes.
-  EXPECT_EQ(summary.warnings, 1);
+  // The bridge's descriptor warning, which every Linux start writes, and one warning for each
+  // settings file that still holds development values (the repository's assets do).
+  EXPECT_EQ(summary.warnings, 3);
   EXPECT_GT(summary.storeFlushes, 0u);
   EXPECT_EQ(summary.stopSignal, 0);
 }

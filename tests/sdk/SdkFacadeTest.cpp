@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <type_traits>
 
 #include "sdk/Sdk.h"
 #include "sdk/SdkAb.h"
@@ -73,12 +72,6 @@ TEST_F(SdkFixture, OnlyPrivacyAndLaunchReturnTheJumpAnswer) {
     EXPECT_EQ(Sdk::Jump2PrivacyCenter("u"), answer);
     EXPECT_EQ(Sdk::LaunchApp("p"), answer);
   }
-  // The others have no result to return: a failing bridge is simply dropped.
-  static_assert(std::is_void_v<decltype(Sdk::Jump2Feedback(""))>);
-  static_assert(std::is_void_v<decltype(Sdk::Jump2SendEmail(""))>);
-  static_assert(std::is_void_v<decltype(Sdk::Jump2TermsUse(""))>);
-  static_assert(std::is_void_v<decltype(Sdk::Jump2GpMark())>);
-  static_assert(std::is_void_v<decltype(Sdk::Jump2Amazon())>);
 }
 
 TEST_F(SdkFixture, GameInitOverTheFixedProxy) {

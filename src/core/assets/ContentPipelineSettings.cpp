@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/DeploymentValues.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 
@@ -61,8 +62,11 @@ std::optional<ContentPipelineSettings> ContentPipelineSettings::Load() {
     engine::Debug::LogError("ContentPipelineSettings->missing " + std::string(kPath));
     return std::nullopt;
   }
+  // The shipped file holds development values; a deployment's own replace them here.
+  auto doc = nlohmann::json::parse(*text, nullptr, false);
+  if (!doc.is_discarded()) DeploymentValues::Apply(doc, "content_pipeline");
   std::string error;
-  auto settings = Parse(*text, error);
+  auto settings = Parse(doc.is_discarded() ? *text : doc.dump(), error);
   if (!settings) engine::Debug::LogError("ContentPipelineSettings->" + std::string(kPath) + ": " + error);
   return settings;
 }

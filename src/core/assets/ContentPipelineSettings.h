@@ -1,6 +1,7 @@
 // The content pipeline's bundle-naming material (name-key markers, key-decryption key,
 // bundle extension), read from settings/content_pipeline.json in the built-in resources
-// so that no secret is compiled in. Development values live in the repo.
+// so that no secret is compiled in. The repo's values are development values, marked in the
+// file; a deployment replaces them (DeploymentValues).
 #pragma once
 
 #include <array>
@@ -18,7 +19,8 @@ struct ContentPipelineSettings {
   std::array<uint8_t, 16> nameKeyDecryptionKey{};
   std::string bundleExtension;
 
-  // nullopt (and an error line) when the file is missing or malformed.
+  // nullopt (and an error line) when the file is missing or malformed. Deployment values
+  // (DeploymentValues) replace the file's development values before it is checked.
   static std::optional<ContentPipelineSettings> Load();
   static std::optional<ContentPipelineSettings> Parse(std::string_view json, std::string& error);
 };

@@ -40,24 +40,43 @@ Result<Bytes> Base64::Decode(std::string_view text) {
   size_t padding = 0;
   if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
   const size_t dataChars = text.size() - padding;
+  const auto at = [&text](size_t i) { return kDecode[static_cast<uint8_t>(text[i])]; };
+  const auto invalidAt = [&](size_t from) {
+    while (from < dataChars && at(from) != kInvalid) ++from;
+    return Result<Bytes>::Fail("base64: invalid character at " + std::to_string(from));
+  };
 
-  Bytes out;
-  out.reserve(text.size() / 4 * 3);
-  uint32_t acc = 0;
-  int bits = 0;
-  for (size_t i = 0; i < dataChars; ++i) {
-    const uint8_t v = kDecode[static_cast<uint8_t>(text[i])];
-    if (v == kInvalid) return Result<Bytes>::Fail("base64: invalid character at " + std::to_string(i));
-    acc = (acc << 6) | v;
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      out.push_back(static_cast<uint8_t>(acc >> bits));
-      acc &= (1u << bits) - 1;
-    }
+  Bytes out(text.size() / 4 * 3 - padding);
+  uint8_t* o = out.data();
+  // Whole quads first; a valid value is below 64, so one OR shows an invalid character.
+  const size_t wholeQuads = padding == 0 ? text.size() / 4 : text.size() / 4 - 1;
+  for (size_t q = 0; q < wholeQuads; ++q) {
+    const size_t i = 4 * q;
+    const uint8_t a = at(i), b = at(i + 1), c = at(i + 2), d = at(i + 3);
+    if ((a | b | c | d) & 0xC0) return invalidAt(i);
+    const uint32_t v = uint32_t{a} << 18 | uint32_t{b} << 12 | uint32_t{c} << 6 | d;
+    o[0] = static_cast<uint8_t>(v >> 16);
+    o[1] = static_cast<uint8_t>(v >> 8);
+    o[2] = static_cast<uint8_t>(v);
+    o += 3;
   }
-  // Leftover bits belong to the padding and must be zero in a canonical encoding.
-  if (acc != 0) return Result<Bytes>::Fail("base64: non-zero padding bits");
+  if (padding == 0) return Result<Bytes>::Ok(std::move(out));
+
+  // The padded quad: 2 or 3 data characters whose leftover bits must be zero in a canonical encoding.
+  const size_t i = 4 * wholeQuads;
+  uint32_t v = 0;
+  for (size_t k = i; k < dataChars; ++k) {
+    if (at(k) == kInvalid) return invalidAt(k);
+    v = v << 6 | at(k);
+  }
+  if (padding == 2) {
+    if (v & 0xF) return Result<Bytes>::Fail("base64: non-zero padding bits");
+    o[0] = static_cast<uint8_t>(v >> 4);
+  } else {
+    if (v & 0x3) return Result<Bytes>::Fail("base64: non-zero padding bits");
+    o[0] = static_cast<uint8_t>(v >> 10);
+    o[1] = static_cast<uint8_t>(v >> 2);
+  }
   return Result<Bytes>::Ok(std::move(out));
 }
 

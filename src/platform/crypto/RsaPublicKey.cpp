@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 #include <openssl/param_build.h>
 #include <openssl/rsa.h>
+#include <pugixml.hpp>
 
 #include <optional>
 #include <string>
@@ -27,27 +28,21 @@ struct PkeyCtxFree {
   void operator()(EVP_PKEY_CTX* ctx) const { EVP_PKEY_CTX_free(ctx); }
 };
 
-bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsXmlSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsXmlSpace(s.back())) s.remove_suffix(1);
-  return s;
+  constexpr std::string_view kSpace = " \t\r\n";
+  const size_t first = s.find_first_not_of(kSpace);
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
 }
 
-// The text between <tag> and </tag>, found exactly once in body; nullopt when absent or repeated.
-std::optional<std::string_view> SingleElement(std::string_view body, std::string_view tag) {
-  const std::string open = "<" + std::string(tag) + ">";
-  const std::string close = "</" + std::string(tag) + ">";
-  const size_t start = body.find(open);
-  if (start == std::string_view::npos) return std::nullopt;
-  const size_t textStart = start + open.size();
-  const size_t end = body.find(close, textStart);
-  if (end == std::string_view::npos) return std::nullopt;
-  if (body.find(open, textStart) != std::string_view::npos) return std::nullopt;
-  const std::string_view text = body.substr(textStart, end - textStart);
-  if (text.find('<') != std::string_view::npos) return std::nullopt;
-  return Trim(text);
+// The text of the one child element `name` of `root`; nullopt when absent, repeated or not plain text.
+std::optional<std::string_view> SingleElement(const pugi::xml_node& root, const char* name) {
+  const pugi::xml_node element = root.child(name);
+  if (!element || element.next_sibling(name)) return std::nullopt;
+  for (const pugi::xml_node& part : element.children()) {
+    if (part.type() != pugi::node_pcdata) return std::nullopt;
+  }
+  return Trim(element.text().get());
 }
 
 }  // namespace
@@ -56,15 +51,16 @@ void RsaPublicKey::KeyFree::operator()(EVP_PKEY* key) const { EVP_PKEY_free(key)
 
 Result<RsaPublicKey> RsaPublicKey::FromXml(std::string_view xml) {
   using R = Result<RsaPublicKey>;
-  constexpr std::string_view kOpen = "<RSAKeyValue>";
-  constexpr std::string_view kClose = "</RSAKeyValue>";
-  const std::string_view doc = Trim(xml);
-  if (!doc.starts_with(kOpen) || !doc.ends_with(kClose) || doc.size() < kOpen.size() + kClose.size())
+  pugi::xml_document doc;
+  // As a fragment, so that text beside the root is kept and can be refused.
+  if (!doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8))
     return R::Fail("rsa: not an <RSAKeyValue> document");
-  const std::string_view body = doc.substr(kOpen.size(), doc.size() - kOpen.size() - kClose.size());
+  const pugi::xml_node root = doc.first_child();
+  if (!root || root.next_sibling() || root.type() != pugi::node_element || std::string_view(root.name()) != "RSAKeyValue")
+    return R::Fail("rsa: not an <RSAKeyValue> document");
 
-  const auto modulusText = SingleElement(body, "Modulus");
-  const auto exponentText = SingleElement(body, "Exponent");
+  const auto modulusText = SingleElement(root, "Modulus");
+  const auto exponentText = SingleElement(root, "Exponent");
   if (!modulusText || !exponentText) return R::Fail("rsa: need exactly one <Modulus> and one <Exponent>");
   auto modulus = Base64::Decode(*modulusText);
   if (!modulus) return R::Fail("rsa: modulus: " + modulus.error());
@@ -79,7 +75,12 @@ Result<RsaPublicKey> RsaPublicKey::FromComponents(ByteView modulus, ByteView exp
   // The XML form holds big-endian unsigned integers.
   std::unique_ptr<BIGNUM, BnFree> n(BN_bin2bn(modulus.data(), static_cast<int>(modulus.size()), nullptr));
   std::unique_ptr<BIGNUM, BnFree> e(BN_bin2bn(exponent.data(), static_cast<int>(exponent.size()), nullptr));
-  if (!n || !e || BN_is_zero(n.get()) || BN_is_zero(e.get())) return R::Fail("rsa: bad modulus or exponent");
+  if (!n || !e) return R::Fail("rsa: bad modulus or exponent");
+  // Anything weaker encrypts to something an eavesdropper can read back (e = 1 leaves the plain text in place).
+  if (BN_num_bits(n.get()) < static_cast<int>(kMinModulusBits) || !BN_is_odd(n.get()))
+    return R::Fail("rsa: modulus must be odd and at least " + std::to_string(kMinModulusBits) + " bits");
+  if (!BN_is_odd(e.get()) || BN_is_one(e.get()) || BN_cmp(e.get(), n.get()) >= 0)
+    return R::Fail("rsa: exponent must be odd, at least 3 and below the modulus");
 
   std::unique_ptr<OSSL_PARAM_BLD, BldFree> bld(OSSL_PARAM_BLD_new());
   if (!bld || OSSL_PARAM_BLD_push_BN(bld.get(), OSSL_PKEY_PARAM_RSA_N, n.get()) != 1 ||
@@ -97,7 +98,8 @@ Result<RsaPublicKey> RsaPublicKey::FromComponents(ByteView modulus, ByteView exp
 size_t RsaPublicKey::size() const { return static_cast<size_t>(EVP_PKEY_get_size(key_.get())); }
 
 Result<Bytes> RsaPublicKey::Encrypt(ByteView plain) const {
-  const size_t limit = size() - kPkcs1Overhead;
+  const size_t keySize = size();
+  const size_t limit = keySize > kPkcs1Overhead ? keySize - kPkcs1Overhead : 0;
   if (plain.size() > limit)
     return Result<Bytes>::Fail("rsa: input longer than " + std::to_string(limit) + " bytes");
   std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, key_.get(), nullptr));

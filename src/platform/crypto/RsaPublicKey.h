@@ -16,9 +16,13 @@ namespace crypto {
 class RsaPublicKey {
  public:
   static constexpr size_t kPkcs1Overhead = 11;
+  // The smallest key the envelope's key form uses; shorter moduli are refused.
+  static constexpr size_t kMinModulusBits = 512;
 
   // Fails on malformed XML, missing or duplicated elements, or bad Base64.
   // Other child elements (a private key's P, Q, ...) are ignored.
+  // FromComponents (and so FromXml) also fails on an even modulus or one under
+  // kMinModulusBits, and on an exponent that is even, 1, or not below the modulus.
   static Result<RsaPublicKey> FromXml(std::string_view xml);
   static Result<RsaPublicKey> FromComponents(ByteView modulus, ByteView exponent);
 

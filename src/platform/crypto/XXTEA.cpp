@@ -1,8 +1,8 @@
 #include "platform/crypto/XXTEA.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <vector>
 
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Utf8.h"
@@ -10,64 +10,70 @@
 namespace crypto {
 namespace {
 
-using Words = std::vector<uint32_t>;
 constexpr uint32_t kDelta = 0x9E3779B9;
+using KeyWords = std::array<uint32_t, 4>;
 
 ByteView View(std::string_view text) {
   return ByteView(reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
-Words ToWords(ByteView data, bool includeLength) {
-  const size_t n = (data.size() + 3) / 4;
-  Words words(includeLength ? n + 1 : n, 0);
-  for (size_t i = 0; i < data.size(); ++i) words[i >> 2] |= static_cast<uint32_t>(data[i]) << ((i & 3) << 3);
-  if (includeLength) words[n] = static_cast<uint32_t>(data.size());
-  return words;
+// The cipher works on little-endian words held in place in the output bytes: no word buffer.
+uint32_t Load(const uint8_t* p) {
+  return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
 }
 
-std::array<uint32_t, 4> KeyWords(ByteView key) {
+void Store(uint8_t* p, uint32_t v) {
+  p[0] = static_cast<uint8_t>(v);
+  p[1] = static_cast<uint8_t>(v >> 8);
+  p[2] = static_cast<uint8_t>(v >> 16);
+  p[3] = static_cast<uint8_t>(v >> 24);
+}
+
+KeyWords ToKeyWords(ByteView key) {
   const XXTEA::Key fixed = XXTEA::FixKey(key);
-  std::array<uint32_t, 4> k{};
-  for (size_t i = 0; i < fixed.size(); ++i) k[i >> 2] |= static_cast<uint32_t>(fixed[i]) << ((i & 3) << 3);
-  return k;
+  return {Load(&fixed[0]), Load(&fixed[4]), Load(&fixed[8]), Load(&fixed[12])};
 }
 
-uint32_t Mx(uint32_t sum, uint32_t y, uint32_t z, size_t p, uint32_t e, const std::array<uint32_t, 4>& k) {
+uint32_t Mx(uint32_t sum, uint32_t y, uint32_t z, size_t p, uint32_t e, const KeyWords& k) {
   return (((z >> 5) ^ (y << 2)) + ((y >> 3) ^ (z << 4))) ^ ((sum ^ y) + (k[(p & 3) ^ e] ^ z));
 }
 
-void EncryptWords(Words& v, const std::array<uint32_t, 4>& k) {
-  const size_t n = v.size();
+// `v` holds n = size / 4 words.
+void EncryptWords(uint8_t* v, size_t n, const KeyWords& k) {
   if (n < 2) return;
-  uint32_t z = v[n - 1];
+  uint32_t z = Load(v + 4 * (n - 1));
   uint32_t sum = 0;
   for (size_t cycles = 6 + 52 / n; cycles > 0; --cycles) {
     sum += kDelta;
     const uint32_t e = (sum >> 2) & 3;
-    for (size_t p = 0; p < n - 1; ++p) z = v[p] += Mx(sum, v[p + 1], z, p, e, k);
-    z = v[n - 1] += Mx(sum, v[0], z, n - 1, e, k);
+    uint32_t y = 0;
+    for (size_t p = 0; p < n - 1; ++p) {
+      y = Load(v + 4 * (p + 1));
+      z = Load(v + 4 * p) + Mx(sum, y, z, p, e, k);
+      Store(v + 4 * p, z);
+    }
+    y = Load(v);
+    z = Load(v + 4 * (n - 1)) + Mx(sum, y, z, n - 1, e, k);
+    Store(v + 4 * (n - 1), z);
   }
 }
 
-void DecryptWords(Words& v, const std::array<uint32_t, 4>& k) {
-  const size_t n = v.size();
+void DecryptWords(uint8_t* v, size_t n, const KeyWords& k) {
   if (n < 2) return;
   const size_t cycles = 6 + 52 / n;
-  uint32_t y = v[0];
+  uint32_t y = Load(v);
   // Counted rather than "until sum is 0" so the inverse is exact whatever the wrap-around.
   uint32_t sum = static_cast<uint32_t>(cycles) * kDelta;
   for (size_t c = cycles; c > 0; --c) {
     const uint32_t e = (sum >> 2) & 3;
-    for (size_t p = n - 1; p > 0; --p) y = v[p] -= Mx(sum, y, v[p - 1], p, e, k);
-    y = v[0] -= Mx(sum, y, v[n - 1], 0, e, k);
+    for (size_t p = n - 1; p > 0; --p) {
+      y = Load(v + 4 * p) - Mx(sum, y, Load(v + 4 * (p - 1)), p, e, k);
+      Store(v + 4 * p, y);
+    }
+    y = Load(v) - Mx(sum, y, Load(v + 4 * (n - 1)), 0, e, k);
+    Store(v, y);
     sum -= kDelta;
   }
-}
-
-Bytes ToBytes(const Words& words) {
-  Bytes out(words.size() * 4);
-  for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<uint8_t>(words[i >> 2] >> ((i & 3) << 3));
-  return out;
 }
 
 }  // namespace
@@ -80,9 +86,12 @@ XXTEA::Key XXTEA::FixKey(ByteView key) {
 
 Bytes XXTEA::Encrypt(ByteView data, ByteView key) {
   if (data.empty()) return {};
-  Words v = ToWords(data, true);
-  EncryptWords(v, KeyWords(key));
-  return ToBytes(v);
+  const size_t n = (data.size() + 3) / 4 + 1;
+  Bytes out(4 * n);
+  std::copy(data.begin(), data.end(), out.begin());
+  Store(out.data() + 4 * (n - 1), static_cast<uint32_t>(data.size()));
+  EncryptWords(out.data(), n, ToKeyWords(key));
+  return out;
 }
 
 Bytes XXTEA::Encrypt(std::string_view data, ByteView key) { return Encrypt(View(data), key); }
@@ -91,13 +100,14 @@ Bytes XXTEA::Encrypt(std::string_view data, std::string_view key) { return Encry
 
 std::optional<Bytes> XXTEA::Decrypt(ByteView data, ByteView key) {
   if (data.empty()) return Bytes{};
-  Words v = ToWords(data, false);
-  DecryptWords(v, KeyWords(key));
+  const size_t n = (data.size() + 3) / 4;
+  Bytes out(4 * n);
+  std::copy(data.begin(), data.end(), out.begin());
+  DecryptWords(out.data(), n, ToKeyWords(key));
   // The last word is the plain length; it must fit within the data words.
-  const int64_t n = static_cast<int64_t>(v.size());
-  const int64_t m = v.back();
-  if (m < 4 * n - 7 || m > 4 * n - 4) return std::nullopt;
-  Bytes out = ToBytes(v);
+  const int64_t words = static_cast<int64_t>(n);
+  const int64_t m = Load(out.data() + 4 * (n - 1));
+  if (m < 4 * words - 7 || m > 4 * words - 4) return std::nullopt;
   out.resize(static_cast<size_t>(m));
   return out;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string_view>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
@@ -28,6 +29,19 @@ std::string SchemeOf(const std::string& url) {
   return scheme;
 }
 
+// What a log line may show of an address: its scheme and host, never the user, path or query
+// (a payment page carries its tokens there).
+std::string LoggedAddress(const std::string& scheme, const std::string& url) {
+  const size_t afterScheme = scheme.size() + 1;
+  if (url.compare(afterScheme, 2, "//") != 0) return scheme + ":";
+  std::string_view authority(url);
+  authority.remove_prefix(afterScheme + 2);
+  authority = authority.substr(0, authority.find_first_of("/?#"));
+  if (const size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+  const size_t hostEnd = authority.starts_with('[') ? authority.find(']') + 1 : authority.find(':');
+  return scheme + "://" + std::string(authority.substr(0, hostEnd));
+}
+
 }  // namespace
 
 RuntimePlatform Application::platform() { return State().platform; }
@@ -38,13 +52,13 @@ void Application::Restart() { State().restartRequested = true; }
 void Application::OpenURL(const std::string& url) {
   const std::string scheme = SchemeOf(url);
   if (scheme != "http" && scheme != "https" && scheme != "mailto") {
-    Debug::LogError("OpenURL: refused \"" + url + "\"");
+    Debug::LogError("OpenURL: refused an address with scheme \"" + scheme + "\"");
     return;
   }
   ApplicationState& app = State();
   app.ReapChildren();
   if (app.browserCommand.empty()) {
-    Debug::Log("OpenURL: " + url);
+    Debug::Log("OpenURL: " + LoggedAddress(scheme, url));
     app.openedUrls.push_back(url);
     return;
   }

@@ -104,10 +104,59 @@ TEST_F(RsaPublicKeyTest, RejectsMalformedXml) {
       {"<RSAKeyValue><Modulus></Modulus>" + exp + "</RSAKeyValue>", "empty modulus"},
       {"<RSAKeyValue><Modulus>AAAA</Modulus>" + exp + "</RSAKeyValue>", "zero modulus"},
       {"<Key>" + mod + exp + "</Key>", "wrong root"},
+      {"<RSAKeyValue>" + mod + exp + "</RSAKeyValue><RSAKeyValue/>", "two roots"},
+      {"<RSAKeyValue>" + mod + exp + "</RSAKeyValue>junk", "text after the root"},
+      {"<RSAKeyValue><Modulus><b>AQAB</b></Modulus>" + exp + "</RSAKeyValue>", "element inside modulus"},
   };
   for (const auto& [xml, why] : cases) {
     auto key = RsaPublicKey::FromXml(xml);
     EXPECT_FALSE(key) << why;
+  }
+}
+
+Bytes ParamBytes(EVP_PKEY* key, const char* name) {
+  BIGNUM* bn = nullptr;
+  EXPECT_EQ(EVP_PKEY_get_bn_param(key, name, &bn), 1);
+  Bytes bytes(static_cast<size_t>(BN_num_bytes(bn)));
+  BN_bn2bin(bn, bytes.data());
+  BN_free(bn);
+  return bytes;
+}
+
+TEST_F(RsaPublicKeyTest, RefusesWeakKeysAndTakesOddExponentsFromThree) {
+  const Bytes modulus = ParamBytes(pair_.get(), OSSL_PKEY_PARAM_RSA_N);
+  Bytes evenModulus = modulus;
+  evenModulus.back() &= 0xFE;
+  const Bytes shortModulus(modulus.begin() + 1, modulus.end());  // 504 bits
+  const Bytes allOnes(modulus.size(), 0xFF);
+  struct Case {
+    const char* why;
+    Bytes n;
+    Bytes e;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"e = 65537", modulus, {0x01, 0x00, 0x01}, true},
+      {"e = 3", modulus, {0x03}, true},
+      {"e = 1", modulus, {0x01}, false},
+      {"e = 0", modulus, {0x00}, false},
+      {"even e", modulus, {0x01, 0x00, 0x00}, false},
+      {"e = 2", modulus, {0x02}, false},
+      {"e not below n", modulus, allOnes, false},
+      {"modulus 15", {0x0F}, {0x03}, false},
+      {"504-bit modulus", shortModulus, {0x01, 0x00, 0x01}, false},
+      {"even modulus", evenModulus, {0x01, 0x00, 0x01}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    auto key = RsaPublicKey::FromComponents(c.n, c.e);
+    EXPECT_EQ(key.ok(), c.accepted) << key.error();
+    auto fromXml = RsaPublicKey::FromXml("<RSAKeyValue><Modulus>" + Base64::Encode(c.n) + "</Modulus><Exponent>" +
+                                         Base64::Encode(c.e) + "</Exponent></RSAKeyValue>");
+    EXPECT_EQ(fromXml.ok(), c.accepted);
+    if (!c.accepted) {
+      EXPECT_EQ(fromXml.error().rfind("rsa: ", 0), 0u) << fromXml.error();
+    }
   }
 }
 

@@ -53,7 +53,7 @@ TEST_F(ServicesTest, OpenUrlRecordsWebAddressesAndRefusesOtherSchemes) {
   for (const char* url : accepted) engine::Application::OpenURL(url);
   for (const char* url : refused) engine::Application::OpenURL(url);
   EXPECT_EQ(engine::Application::openedUrls(), (std::vector<std::string>(std::begin(accepted), std::end(accepted))));
-  EXPECT_TRUE(log.Contains("OpenURL: https://example.test/pay?x=1"));
+  EXPECT_TRUE(log.Contains("OpenURL: https://example.test"));
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "OpenURL: refused"), std::size(refused));
 }
 
