@@ -24,6 +24,10 @@ std::string GameTimeData::ToText() const {
          std::to_string(loginTime);
 }
 
+bool GameTimeData::IsSane() const {
+  return IsSaneTime(time) && (createTime == 0 || IsSaneTime(createTime)) && playTime >= 0 && playTime <= kMaxPlayTime;
+}
+
 std::optional<GameTimeData> GameTimeData::FromText(std::string_view text) {
   std::array<std::string_view, 4> fields;
   size_t count = 0;
