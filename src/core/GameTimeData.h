@@ -1,4 +1,4 @@
-// The persistent part of the game calendar and its stored text form:
+// The persistent part of the game calendar and its stored form: Base64 of the text
 // "time,createTime,playTime,loginTime" as decimal integers.
 #pragma once
 
@@ -8,6 +8,8 @@
 #include <string_view>
 
 namespace Master {
+
+struct StoredGameTimeData;
 
 struct GameTimeData {
   // The clock's floor: no trusted time is earlier.
@@ -29,11 +31,21 @@ struct GameTimeData {
   std::string ToText() const;
   // Fewer than four fields give the initial record; nullopt when a field is not an integer.
   static std::optional<GameTimeData> FromText(std::string_view text);
+  // An empty stored value is the initial record.
+  static StoredGameTimeData FromStored(std::string_view stored);
+  std::string ToStored() const;
+
   // `time` a sane time, `createTime` 0 or a sane time, `playTime` in 0 .. kMaxPlayTime.
   // `loginTime` is only carried, so any value is kept.
   bool IsSane() const;
 
   friend bool operator==(const GameTimeData&, const GameTimeData&) = default;
+};
+
+// The record read from the store, or why there is none.
+struct StoredGameTimeData {
+  std::optional<GameTimeData> data;
+  std::string error;
 };
 
 }  // namespace Master

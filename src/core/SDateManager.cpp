@@ -7,8 +7,6 @@
 #include "core/SDataManager.h"
 #include "core/base/Saturating.h"
 #include "core/Util.h"
-#include "platform/crypto/Base64.h"
-#include "platform/crypto/Utf8.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
@@ -71,24 +69,13 @@ void SDateManager::CheckInit() {
 
 void SDateManager::LoadData() {
   const std::string stored = PlayerPrefsMgr::GetString(SaveKey);
-  if (stored.empty()) {
-    _data = GameTimeData{};
-    return;
-  }
-  std::string reason;
-  const auto bytes = crypto::Base64::Decode(stored);
-  if (!bytes) {
-    reason = "not Base64: " + bytes.error();
-  } else if (auto data = GameTimeData::FromText(crypto::Utf8::ToString(*bytes)); !data) {
-    reason = "a field is not an integer";
-  } else if (!data->IsSane()) {
-    reason = "a time is out of range";
-  } else {
-    _data = *data;
+  const StoredGameTimeData record = GameTimeData::FromStored(stored);
+  if (record.data) {
+    _data = *record.data;
     return;
   }
   // A bad record must not stop start-up: keep it aside and start from the default record.
-  engine::Debug::LogError(std::string("SDateManager->LoadData: corrupt ") + SaveKey + ", " + reason);
+  engine::Debug::LogError(std::string("SDateManager->LoadData: corrupt ") + SaveKey + ", " + record.error);
   PlayerPrefsMgr::SetString(std::string(SaveKey) + SDataManager::CorruptSuffix, stored);
   SDataManager::NeedFlushData();
   _data = GameTimeData{};
@@ -96,7 +83,7 @@ void SDateManager::LoadData() {
 
 void SDateManager::SaveData() {
   _lastSaveTime = _data.time;
-  PlayerPrefsMgr::SetString(SaveKey, crypto::Base64::Encode(_data.ToText()));
+  PlayerPrefsMgr::SetString(SaveKey, _data.ToStored());
   SDataManager::NeedFlushData();
   _isDirty = false;
   _saveInterval = 1;
