@@ -49,7 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   FuzzedDataProvider input(data, size);
   g_input = &input;
-  fuzz.clock().SetUtcOffset(input.ConsumeIntegral<int32_t>());
+  const int32_t offset = input.ConsumeIntegral<int32_t>();
+  fuzz.clock().SetUtcOffset(offset);
+  // Real zones lie within a day of UTC; only there is the next midnight always later.
+  const bool realZone = offset >= -86400 && offset <= 86400;
   calendar.EnterForeground();
   CheckInvariants(calendar);
   while (input.remaining_bytes() > 0) {
@@ -70,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 3: {
         const int64_t t = input.ConsumeIntegral<int64_t>();
         const int64_t next = SDateManager::GetNextNewDayWithLocalTime(t);
-        if (next <= t && t != std::numeric_limits<int64_t>::max()) __builtin_trap();
+        if (realZone && next <= t && t != std::numeric_limits<int64_t>::max()) __builtin_trap();
         break;
       }
       default:
