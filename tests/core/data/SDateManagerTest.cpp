@@ -276,8 +276,9 @@ TEST_F(SDateManagerTest, RecordAtTheEdgesOfTheSaneWindowIsLoadedAndLoginTimeIsCa
   EXPECT_EQ(calendar.data(), edge);
 }
 
+// Else the record saved with it would be thrown away as corrupt at the next start.
 TEST_F(SDateManagerTest, DeviceClockOutsideTheSaneWindowLeavesCreateTimeToTheFirstAcceptedTime) {
-  clock->Set(0);
+  clock->Set(int64_t{631152000} * 1000);  // 1990-01-01
   calendar.CheckInit();
   EXPECT_EQ(calendar.data().createTime, 0);
   calendar.SendGetTimeRequest();
