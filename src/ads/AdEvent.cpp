@@ -3,7 +3,20 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/crypto/Utf8.h"
+
 namespace sdk::ad {
+namespace {
+
+constexpr auto kReplace = nlohmann::ordered_json::error_handler_t::replace;
+
+// The text with every byte sequence that is not UTF-8 replaced by U+FFFD, as dump() replaces it.
+std::string ValidUtf8(const std::string& text) {
+  if (crypto::Utf8::IsValid(crypto::Utf8::ToBytes(text))) return text;
+  return nlohmann::ordered_json::parse(nlohmann::ordered_json(text).dump(-1, ' ', false, kReplace)).get<std::string>();
+}
+
+}  // namespace
 
 AdEvent& AdEvent::Put(const std::string& key, const std::string& value) {
   if (key.empty()) return *this;
@@ -34,10 +47,10 @@ bool AdEvent::Contains(const std::string& key) const {
 
 nlohmann::ordered_json AdEvent::ToJson() const {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : _dictionary) json[key] = value;
+  for (const auto& [key, value] : _dictionary) json[ValidUtf8(key)] = ValidUtf8(value);
   return json;
 }
 
-std::string AdEvent::ToString() const { return ToJson().dump(); }
+std::string AdEvent::ToString() const { return ToJson().dump(-1, ' ', false, kReplace); }
 
 }  // namespace sdk::ad

@@ -43,7 +43,9 @@ class AdEvent {
   bool Contains(const std::string& key) const;
   const std::vector<std::pair<std::string, std::string>>& pairs() const { return _dictionary; }
 
-  // One string property per pair, in the order added.
+  // One string property per pair, in the order added. Text that is not UTF-8 comes out with
+  // each bad byte sequence replaced by U+FFFD (nlohmann's error_handler_t::replace), so
+  // neither call, nor a later dump() of the JSON, throws for it.
   nlohmann::ordered_json ToJson() const;
   std::string ToString() const;
 

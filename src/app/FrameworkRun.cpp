@@ -88,8 +88,8 @@ class Job {
     sdk::SdkTest::NeedLog(true);
     currency::Currency::InstallMoneyText();
     Master::SPlayer& player = Master::SPlayer::instance();
-    requestsBefore_ = calendar_.sentRequestCount();
-    answersBefore_ = calendar_.answerCount();
+    requestsBefore_ = calendar_.timeRequestsSent();
+    answersBefore_ = calendar_.timeAnswersReceived();
     player.CheckInit();
     Master::DeploymentValues::WarnAtStart();
     player.OnEnterMainScene();
@@ -116,8 +116,8 @@ class Job {
       runtime_.Step(dt);
       summary_.frames = frame;
       summary_.simulatedSeconds = static_cast<double>(frame) / static_cast<double>(fps);
-      summary_.calendarRequests = calendar_.sentRequestCount() - requestsBefore_;
-      summary_.calendarAnswers = calendar_.answerCount() - answersBefore_;
+      summary_.calendarRequests = static_cast<uint64_t>(calendar_.timeRequestsSent() - requestsBefore_);
+      summary_.calendarAnswers = static_cast<uint64_t>(calendar_.timeAnswersReceived() - answersBefore_);
       summary_.storeFlushes = runtime_.prefs().flushCount();
       Drain(false);
       if (!awayMeasured && Master::SPlayer::isTimeOk()) {
@@ -165,8 +165,8 @@ class Job {
   std::shared_ptr<engine::ManualClock> clock_;
   engine::Runtime runtime_;
   Master::SDateManager& calendar_ = Master::SDateManager::instance();
-  uint64_t requestsBefore_ = 0;
-  uint64_t answersBefore_ = 0;
+  int64_t requestsBefore_ = 0;
+  int64_t answersBefore_ = 0;
   FrameworkRunSummary summary_;
 };
 

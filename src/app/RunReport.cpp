@@ -69,8 +69,7 @@ void PrintSummary(const FrameworkRunSummary& s, std::ostream& out) {
       << fmt::format("  calendar requests  {}\n", s.calendarRequests)
       << fmt::format("  calendar answers   {}\n", s.calendarAnswers)
       << fmt::format("  new days           {}\n", s.newDays)
-      << fmt::format("  away at start      {} s{}\n", s.offlineSeconds,
-                     s.offlineSeconds < 0 ? " (an earlier run's simulated clock ran ahead of the real one)" : "")
+      << fmt::format("  away at start      {} s\n", s.offlineSeconds)
       << fmt::format("  server time        {}\n", ServerTimeText(s.serverTime))
       << fmt::format("  store flushes      {}\n", s.storeFlushes)
       << fmt::format("  unsaved changes    {}\n", s.unsavedChanges)

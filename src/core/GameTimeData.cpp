@@ -3,6 +3,9 @@
 #include <array>
 #include <charconv>
 
+#include "platform/crypto/Base64.h"
+#include "platform/crypto/Utf8.h"
+
 namespace Master {
 namespace {
 
@@ -22,6 +25,22 @@ std::optional<int64_t> ParseInteger(std::string_view text) {
 std::string GameTimeData::ToText() const {
   return std::to_string(time) + "," + std::to_string(createTime) + "," + std::to_string(playTime) + "," +
          std::to_string(loginTime);
+}
+
+StoredGameTimeData GameTimeData::FromStored(std::string_view stored) {
+  if (stored.empty()) return {GameTimeData{}, {}};
+  const auto bytes = crypto::Base64::Decode(stored);
+  if (!bytes) return {std::nullopt, "not Base64: " + bytes.error()};
+  const auto data = FromText(crypto::Utf8::ToString(*bytes));
+  if (!data) return {std::nullopt, "a field is not an integer"};
+  if (!data->IsSane()) return {std::nullopt, "a time is out of range"};
+  return {data, {}};
+}
+
+std::string GameTimeData::ToStored() const { return crypto::Base64::Encode(ToText()); }
+
+bool GameTimeData::IsSane() const {
+  return IsSaneTime(time) && (createTime == 0 || IsSaneTime(createTime)) && playTime >= 0 && playTime <= kMaxPlayTime;
 }
 
 std::optional<GameTimeData> GameTimeData::FromText(std::string_view text) {

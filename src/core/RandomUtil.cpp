@@ -1,5 +1,9 @@
 #include "core/RandomUtil.h"
 
+#include <limits>
+
+#include "platform/engine/Runtime.h"
+
 namespace Master {
 namespace {
 
@@ -9,7 +13,7 @@ constexpr int32_t kProbTotal = 10000;
 }  // namespace
 
 bool RandomUtil::IsInChance(double p) {
-  if (p <= 0) return false;
+  if (!(p > 0)) return false;
   if (p >= 1) return true;
   return Range(0, kChanceSteps) < static_cast<int32_t>(p * kChanceSteps);
 }
@@ -27,7 +31,7 @@ int32_t RandomUtil::RandomWeightIndex(const std::vector<int32_t>& array, const c
     if (name) Util::LogDebug(name, "totalKey:" + std::to_string(total));
     return 0;
   }
-  const int64_t r = Range(1, static_cast<int32_t>(total) + 1);
+  const int64_t r = DrawWeight(total);
   int64_t sum = 0;
   int32_t index = 0;
   for (; index < static_cast<int32_t>(array.size()); ++index) {
@@ -41,6 +45,12 @@ int32_t RandomUtil::RandomWeightIndex(const std::vector<int32_t>& array, const c
                              ",weightArray:" + weights + ",index:" + std::to_string(index));
   }
   return index;
+}
+
+int64_t RandomUtil::DrawWeight(int64_t total) {
+  // Totals that fit the 32-bit range keep the usual draw, so seeded runs repeat.
+  if (total < std::numeric_limits<int32_t>::max()) return Range(1, static_cast<int32_t>(total) + 1);
+  return 1 + static_cast<int64_t>(engine::Runtime::Current().random().NextBits() % static_cast<uint64_t>(total));
 }
 
 int32_t RandomUtil::RandomWeightValue(const std::vector<int32_t>& array, const char* name) {

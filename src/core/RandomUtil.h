@@ -23,7 +23,7 @@ class RandomUtil {
   template <class T>
   using WeightArray = std::function<std::vector<int32_t>(const T&)>;
 
-  // p <= 0 never, p >= 1 always, else in steps of one millionth.
+  // p <= 0 (or NaN) never, p >= 1 always, else in steps of one millionth.
   static bool IsInChance(double p);
   // Integer in [min, max).
   static int32_t Range(int32_t min, int32_t max);
@@ -93,6 +93,9 @@ class RandomUtil {
 
   // True when prob >= a draw from 1 .. 9999; logged under key + "-RandomProb > ".
   static bool GetRandomProb(int32_t prob, const std::string& key);
+
+  // A draw in [1, total] for a positive total of any size.
+  static int64_t DrawWeight(int64_t total);
 };
 
 template <class T>
@@ -103,7 +106,7 @@ T RandomUtil::GetRandomByWeight(const std::vector<T>& list, const Weight<T>& wei
     if (name) Util::LogDebug(name, "totalWeight:" + std::to_string(total));
     return T{};
   }
-  const int64_t r = Range(1, static_cast<int32_t>(total) + 1);
+  const int64_t r = DrawWeight(total);
   int64_t sum = 0;
   for (const T& element : list) {
     sum += weight(element);

@@ -5,9 +5,8 @@
 
 #include "core/PlayerPrefsMgr.h"
 #include "core/SDataManager.h"
+#include "core/base/Saturating.h"
 #include "core/Util.h"
-#include "platform/crypto/Base64.h"
-#include "platform/crypto/Utf8.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
@@ -53,37 +52,30 @@ float SDateManager::RequestInterval(int32_t requestCount) {
 
 int64_t SDateManager::GetNextNewDayWithLocalTime(int64_t secondTick) {
   const int64_t offset = engine::Runtime::Current().clock().UtcOffsetSeconds();
-  const int64_t a = (secondTick / kDaySeconds) * kDaySeconds - offset + kDaySeconds;
-  return secondTick < a ? a : a + kDaySeconds;
+  const int64_t a = Saturating::Add(Saturating::Sub((secondTick / kDaySeconds) * kDaySeconds, offset), kDaySeconds);
+  return secondTick < a ? a : Saturating::Add(a, kDaySeconds);
 }
 
 void SDateManager::CheckInit() {
   if (_isInit) return;
   _isInit = true;
   LoadData();
-  if (_data.createTime == 0) _data.createTime = engine::Runtime::Current().clock().NowUnixMillis() / 1000;
+  // A device clock outside the sane window leaves it for the first accepted time.
+  const int64_t deviceNow = engine::Runtime::Current().clock().NowUnixMillis() / 1000;
+  if (_data.createTime == 0 && GameTimeData::IsSaneTime(deviceNow)) _data.createTime = deviceNow;
   _lastSaveTime = _data.time;
   _nextNewDay = GetNextNewDayWithLocalTime(_data.time);
 }
 
 void SDateManager::LoadData() {
   const std::string stored = PlayerPrefsMgr::GetString(SaveKey);
-  if (stored.empty()) {
-    _data = GameTimeData{};
+  const StoredGameTimeData record = GameTimeData::FromStored(stored);
+  if (record.data) {
+    _data = *record.data;
     return;
-  }
-  std::string reason;
-  const auto bytes = crypto::Base64::Decode(stored);
-  if (!bytes) {
-    reason = "not Base64: " + bytes.error();
-  } else if (auto data = GameTimeData::FromText(crypto::Utf8::ToString(*bytes))) {
-    _data = *data;
-    return;
-  } else {
-    reason = "a field is not an integer";
   }
   // A bad record must not stop start-up: keep it aside and start from the default record.
-  engine::Debug::LogError(std::string("SDateManager->LoadData: corrupt ") + SaveKey + ", " + reason);
+  engine::Debug::LogError(std::string("SDateManager->LoadData: corrupt ") + SaveKey + ", " + record.error);
   PlayerPrefsMgr::SetString(std::string(SaveKey) + SDataManager::CorruptSuffix, stored);
   SDataManager::NeedFlushData();
   _data = GameTimeData{};
@@ -91,7 +83,7 @@ void SDateManager::LoadData() {
 
 void SDateManager::SaveData() {
   _lastSaveTime = _data.time;
-  PlayerPrefsMgr::SetString(SaveKey, crypto::Base64::Encode(_data.ToText()));
+  PlayerPrefsMgr::SetString(SaveKey, _data.ToStored());
   SDataManager::NeedFlushData();
   _isDirty = false;
   _saveInterval = 1;
@@ -103,8 +95,8 @@ void SDateManager::SendGetTimeRequest() {
 }
 
 void SDateManager::RequestTime() {
-  _requestCount += 1;
-  ++_sentRequests;
+  _requestCount = Saturating::Increment(_requestCount);
+  _timeRequestsSent += 1;
   if (Util::IsLog()) {
     Util::LogDebug(kTag, "requestTime:" + std::to_string(_requestCount) + ", interval:" + Util::LogText(_requestInterval));
   }
@@ -112,13 +104,14 @@ void SDateManager::RequestTime() {
 }
 
 void SDateManager::OnTimeResponse(int64_t timeStampSeconds) {
-  ++_answers;
   if (Util::IsLog()) {
     Util::LogDebug(kTag, "OnTimeResponse:" + std::to_string(timeStampSeconds) + ", curTime:" + Util::TimeLogStr(_curTime) +
                            ", nextNewDate:" + Util::TimeLogStr(_nextNewDay) + ",ct:" + std::to_string(_curTime) +
                            ", nt:" + std::to_string(_nextNewDay) + ", requestCount:" + std::to_string(_requestCount));
   }
-  if (timeStampSeconds == 0) return;
+  _timeAnswersReceived += 1;
+  // 0 means no time yet; a time outside the sane window is no better.
+  if (timeStampSeconds == 0 || !GameTimeData::IsSaneTime(timeStampSeconds)) return;
   if (_requestCount <= 9) _requestCount += 10;
   _requestInterval = RequestInterval(_requestCount);
   _requestPassTime = 0;
@@ -127,12 +120,13 @@ void SDateManager::OnTimeResponse(int64_t timeStampSeconds) {
 }
 
 void SDateManager::SetCurrentTime(int64_t t) {
-  if (t < GameTimeData::kInitialTime) return;
+  if (t < GameTimeData::kInitialTime || t > GameTimeData::kMaxSaneTime) return;
   if (_curTime != 0 && t < _curTime) return;
   if (_data.time == GameTimeData::kInitialTime) _lastSaveTime = t;
   if (_data.createTime == 0) _data.createTime = _data.time;
 
-  _offlineTime = t - _lastSaveTime;
+  // A server behind the last saved time gives no offline time, not a negative one.
+  _offlineTime = std::max<int64_t>(0, Saturating::Sub(t, _lastSaveTime));
   bool save = false;
   if (_offlineTime >= kOfflineLogSeconds) {
     Util::LogDebug(kTag, " set offline time:" + std::to_string(_offlineTime));
@@ -144,7 +138,7 @@ void SDateManager::SetCurrentTime(int64_t t) {
   _curTime = t;
   _data.time = t;
   _isDirty = true;
-  _countdownNewDay = _nextNewDay - t;
+  _countdownNewDay = Saturating::Sub(_nextNewDay, t);
 
   bool newDay = false;
   if (t >= _nextNewDay) {
@@ -152,7 +146,7 @@ void SDateManager::SetCurrentTime(int64_t t) {
                              ", offlineTime:" + std::to_string(_offlineTime));
     _nextNewDay = GetNextNewDayWithLocalTime(_curTime);
     Util::LogDebug(kTag, "NextNewDay Time:" + Util::TimeLogStr(_nextNewDay));
-    _countdownNewDay = _nextNewDay - _curTime;
+    _countdownNewDay = Saturating::Sub(_nextNewDay, _curTime);
     SaveData();
     newDay = true;
   } else if (save) {
@@ -177,8 +171,8 @@ void SDateManager::Update() {
 
 void SDateManager::OnSecondTick() {
   if (_requestTimeOk && _curTime != 0) {
-    _data.playTime += 1;
-    SetCurrentTime(_curTime + 1);
+    _data.playTime = std::min(_data.playTime + 1, GameTimeData::kMaxPlayTime);
+    SetCurrentTime(Saturating::Add(_curTime, 1));
   }
   _requestPassTime += 1;
   if (_requestPassTime >= _requestInterval) {

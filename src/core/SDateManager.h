@@ -40,12 +40,14 @@ class SDateManager {
   int64_t offlineTime() const { return _offlineTime; }
   int64_t curTime() const { return _curTime; }
   int64_t nextNewDay() const { return _nextNewDay; }
+  // Drives the back-off: reset on return to the foreground and raised by 10 on the first answer.
   int32_t requestCount() const { return _requestCount; }
+  // Every time request sent since start-up; never reset.
+  int64_t timeRequestsSent() const { return _timeRequestsSent; }
+  // Every answer handed to OnTimeResponse since start-up, 0 and ignored ones included.
+  int64_t timeAnswersReceived() const { return _timeAnswersReceived; }
   float requestInterval() const { return _requestInterval; }
   const GameTimeData& data() const { return _data; }
-  // Time requests sent and answers received (a 0 answer included) since the process started.
-  uint64_t sentRequestCount() const { return _sentRequests; }
-  uint64_t answerCount() const { return _answers; }
 
   // The next local midnight after `secondTick` (Unix seconds), in the engine clock's time zone.
   static int64_t GetNextNewDayWithLocalTime(int64_t secondTick);
@@ -66,6 +68,8 @@ class SDateManager {
   int64_t _lastSaveTime = 0;
   int64_t _nextNewDay = 0;
   int32_t _requestCount = 0;
+  int64_t _timeRequestsSent = 0;
+  int64_t _timeAnswersReceived = 0;
   int64_t _offlineTime = 0;
   bool _isDirty = false;
   int32_t _saveInterval = 1;
@@ -77,8 +81,6 @@ class SDateManager {
   int64_t _countdownNewDay = 0;
   static inline bool _requestTimeOk = false;
   float _secondTickInterval = 0;
-  uint64_t _sentRequests = 0;
-  uint64_t _answers = 0;
 };
 
 }  // namespace Master

@@ -84,38 +84,35 @@ engine::Routine SPlayerComponent::RequestWebTime() {
 }
 
 std::optional<int64_t> SPlayerComponent::ParseHttpDate(std::string_view text) {
-  // IMF-fixdate: "Sun, 06 Nov 1994 08:49:37 GMT"; the weekday is not checked.
-  if (const size_t comma = text.find(','); comma != std::string_view::npos) text.remove_prefix(comma + 1);
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  // IMF-fixdate only: "Sun, 06 Nov 1994 08:49:37 GMT". In the shape, '9' is a digit, 'a' a letter of the
+  // weekday and 'b' one of the month; everything else stands for itself.
+  static constexpr std::string_view kShape = "aaa, 99 bbb 9999 99:99:99 GMT";
+  static constexpr std::array<std::string_view, 7> kWeekdays{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static constexpr std::array<std::string_view, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  auto number = [&text](int& out, size_t width) {
-    if (text.size() < width) return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + width, out);
-    if (ec != std::errc() || end != text.data() + width) return false;
-    text.remove_prefix(width);
-    return true;
-  };
-  auto literal = [&text](std::string_view expected) {
-    if (text.substr(0, expected.size()) != expected) return false;
-    text.remove_prefix(expected.size());
-    return true;
-  };
-  int day = 0, year = 0, hour = 0, minute = 0, second = 0;
-  if (!number(day, 2) || !literal(" ") || text.size() < 3) return std::nullopt;
-  const auto month = std::find(kMonths.begin(), kMonths.end(), text.substr(0, 3));
-  if (month == kMonths.end()) return std::nullopt;
-  text.remove_prefix(3);
-  if (!literal(" ") || !number(year, 4) || !literal(" ") || !number(hour, 2) || !literal(":") || !number(minute, 2) ||
-      !literal(":") || !number(second, 2) || !literal(" GMT")) {
-    return std::nullopt;
+  if (text.size() != kShape.size()) return std::nullopt;
+  for (size_t i = 0; i < kShape.size(); ++i) {
+    const char want = kShape[i];
+    if (want == 'a' || want == 'b') continue;
+    if (want == '9' ? (text[i] < '0' || text[i] > '9') : text[i] != want) return std::nullopt;
   }
+  auto digits = [text](size_t at, size_t width) {
+    int value = 0;
+    for (size_t i = at; i < at + width; ++i) value = value * 10 + (text[i] - '0');
+    return value;
+  };
+  const auto weekday = std::find(kWeekdays.begin(), kWeekdays.end(), text.substr(0, 3));
+  const auto month = std::find(kMonths.begin(), kMonths.end(), text.substr(8, 3));
+  if (weekday == kWeekdays.end() || month == kMonths.end()) return std::nullopt;
+  const int day = digits(5, 2), year = digits(12, 4), hour = digits(17, 2), minute = digits(20, 2),
+            second = digits(23, 2);
   using namespace std::chrono;
   const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month - kMonths.begin() + 1)},
                             std::chrono::day{static_cast<unsigned>(day)}};
   if (!date.ok() || hour > 23 || minute > 59 || second > 60) return std::nullopt;
-  const int64_t days = sys_days{date}.time_since_epoch().count();
-  return days * 86400 + hour * 3600 + minute * 60 + second;
+  const sys_days days{date};
+  if (std::chrono::weekday{days}.c_encoding() != static_cast<unsigned>(weekday - kWeekdays.begin())) return std::nullopt;
+  return int64_t{days.time_since_epoch().count()} * 86400 + hour * 3600 + minute * 60 + second;
 }
 
 }  // namespace Master

@@ -35,7 +35,8 @@ class SPlayerComponent : public engine::MonoBehaviour {
   std::vector<std::string>& timeUrlList() { return _timeUrlList; }
   bool isRequesting() const { return _isRequesting; }
 
-  // An HTTP date ("Sun, 06 Nov 1994 08:49:37 GMT") as Unix seconds.
+  // An HTTP date in the IMF-fixdate form ("Sun, 06 Nov 1994 08:49:37 GMT") as Unix seconds; nothing
+  // for any other form, a field out of range or a weekday that does not fit the date.
   static std::optional<int64_t> ParseHttpDate(std::string_view text);
 
  private:

@@ -1,14 +1,16 @@
 // Lenient conversion of one JSON value to a requested type, the way loosely
 // typed remote values are read: numbers, numeric texts and bools interconvert;
-// anything else yields no value.
+// anything else, and a number outside the range of T, yields no value.
 #pragma once
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -33,8 +35,9 @@ class JsonConvert {
       }
       return std::nullopt;
     } else if constexpr (std::is_integral_v<T>) {
-      if (value.is_number_integer()) return static_cast<T>(value.template get<int64_t>());
-      if (value.is_number_float()) return static_cast<T>(std::lround(value.template get<double>()));
+      if (value.is_number_unsigned()) return Narrow<T>(value.template get<uint64_t>());
+      if (value.is_number_integer()) return Narrow<T>(value.template get<int64_t>());
+      if (value.is_number_float()) return RoundToInteger<T>(value.template get<double>());
       if (value.is_boolean()) return static_cast<T>(value.template get<bool>() ? 1 : 0);
       if (value.is_string()) {
         const auto& s = value.template get_ref<const std::string&>();
@@ -45,13 +48,13 @@ class JsonConvert {
       return std::nullopt;
     } else {
       static_assert(std::is_floating_point_v<T>);
-      if (value.is_number()) return static_cast<T>(value.template get<double>());
+      if (value.is_number()) return ToFloating<T>(value.template get<double>());
       if (value.is_string()) {
         try {
           size_t used = 0;
           const auto& s = value.template get_ref<const std::string&>();
           const double parsed = std::stod(s, &used);
-          if (used == s.size()) return static_cast<T>(parsed);
+          if (used == s.size()) return ToFloating<T>(parsed);
         } catch (const std::exception&) {
         }
       }
@@ -66,6 +69,31 @@ class JsonConvert {
     auto it = object.find(key);
     if (it == object.end()) return std::nullopt;
     return To<T>(*it);
+  }
+
+ private:
+  template <class T, class I>
+  static std::optional<T> Narrow(I value) {
+    if (!std::in_range<T>(value)) return std::nullopt;
+    return static_cast<T>(value);
+  }
+
+  // Halves away from zero, as lround does.
+  template <class T>
+  static std::optional<T> RoundToInteger(double value) {
+    const double rounded = std::round(value);
+    // 2^63 and 2^64 are exact doubles; the int64 bound is compared as a half-open range.
+    if (!(rounded >= -0x1p63 && rounded < 0x1p63)) return std::nullopt;
+    return Narrow<T>(static_cast<int64_t>(rounded));
+  }
+
+  // Infinities and NaN pass; a finite value beyond T's range does not.
+  template <class T>
+  static std::optional<T> ToFloating(double value) {
+    if (std::isfinite(value) && std::fabs(value) > static_cast<double>(std::numeric_limits<T>::max())) {
+      return std::nullopt;
+    }
+    return static_cast<T>(value);
   }
 };
 

@@ -52,3 +52,15 @@ TEST(AdEventTest, CheckToJsonWithoutEventIsEmptyObject) {
   event.Put(std::map<std::string, std::string>{{"a", "1"}});
   EXPECT_EQ(Expand::CheckToJson(&event), R"({"a":"1"})");
 }
+
+TEST(AdEventTest, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+  AdEvent event;
+  event.Put("name", "ok\xff\xfe end").Put("bad\xc3", "\xed\xa0\x80").Put("ext", "caf\xc3\xa9");
+  const std::string expected =
+      "{\"name\":\"ok\xEF\xBF\xBD\xEF\xBF\xBD end\",\"bad\xEF\xBF\xBD\":\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\","
+      "\"ext\":\"caf\xc3\xa9\"}";
+  EXPECT_EQ(event.ToString(), expected);
+  nlohmann::ordered_json outer;
+  outer["event"] = event.ToJson();
+  EXPECT_EQ(outer.dump(), "{\"event\":" + expected + "}");
+}

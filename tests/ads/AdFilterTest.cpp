@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +115,54 @@ TEST_F(AdFilterTest, CorruptSavedTimeIsLoggedAllowedAndRewrittenOnShow) {
     EXPECT_EQ(PlayerPrefsMgr::GetString("AdFilter_Time__t", ""), std::to_string(clock->NowUnixMillis()));
     EXPECT_FALSE(ad.IsCanShow());  // the rewritten time works again
   }
+}
+
+TEST_F(AdFilterTest, SavedTimeOutOfRangeIsLoggedAndReadAsNeverShown) {
+  for (const char* bad : {"-1", "-9223372036854775808", "9223372036854775807", "7258118400001"}) {
+    SCOPED_TRACE(bad);
+    PlayerPrefsMgr::SetString("AdFilter_Time__t", bad);
+    RewardAd ad("t", 1);
+    ad.AddAdFilter(std::make_shared<AdFilterTime>("t", "", 30, false));
+    log.Clear();
+    EXPECT_TRUE(Attempt(ad));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, std::string("AdFilter_Time__t\" is out of range: \"") + bad), 1u);
+    EXPECT_EQ(PlayerPrefsMgr::GetString("AdFilter_Time__t", ""), std::to_string(clock->NowUnixMillis()));
+    EXPECT_FALSE(ad.IsCanShow());
+  }
+}
+
+TEST_F(AdFilterTest, TimeDifferenceStopsAtTheLimitForAClockAtAnExtreme) {
+  RewardAd ad("time", 1);
+  ad.AddAdFilter(std::make_shared<AdFilterTime>("time", "", 30, false));
+  ASSERT_TRUE(Attempt(ad));
+  clock->Set(std::numeric_limits<int64_t>::min());
+  log.Clear();
+  EXPECT_TRUE(ad.IsCanShow());
+  EXPECT_TRUE(log.Contains("---AdFilterTime:YES---hasTime:9223372036854775's"));
+}
+
+TEST_F(AdFilterTest, FirstNoShowCountStopsAtItsLimitAndAllows) {
+  PlayerPrefsMgr::SetInt("AdFilter_First__max", std::numeric_limits<int32_t>::max());
+  RewardAd ad("max", 1);
+  ad.AddAdFilter(std::make_shared<AdFilterFirstNoShow>("max", "", 3, false));
+  EXPECT_TRUE(Attempt(ad));
+  EXPECT_TRUE(Attempt(ad));
+  EXPECT_EQ(PlayerPrefsMgr::GetInt("AdFilter_First__max", 0), std::numeric_limits<int32_t>::max());
+}
+
+TEST_F(AdFilterTest, NegativeSavedCountsAreLoggedAndReadAsMissing) {
+  PlayerPrefsMgr::SetInt("AdFilter_First__neg", -5);
+  RewardAd first("neg", 1);
+  first.AddAdFilter(std::make_shared<AdFilterFirstNoShow>("neg", "", 3, false));
+  EXPECT_THAT(Attempts(first, 4), ElementsAreArray({false, false, false, true}));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "AdFilter_First__neg\" is negative: -5"), 1u);
+
+  PlayerPrefsMgr::SetInt("AdFilter_Count__neg", -5);
+  RewardAd count("neg", 2);
+  count.AddAdFilter(std::make_shared<AdFilterCount>("neg", "", 2, false));
+  EXPECT_TRUE(count.IsCanShow());
+  EXPECT_TRUE(log.Contains("[RewardAd,name:neg,pId:2]---AdFilterCount:YES(Never)---target:2"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "AdFilter_Count__neg\" is out of range: -5"), 1u);
 }
 
 TEST_F(AdFilterTest, ThresholdZeroAllowsAlwaysAndLogsTargetZero) {

@@ -100,14 +100,14 @@ TEST_F(FrameworkBoot, StartUpRunsTheSdkStepsInOrderAndTheClockStarts) {
 TEST_F(FrameworkBoot, TheCalendarCountsItsRequestsAndAnswersWithTheLogOff) {
   engine::LogCapture log;
   auto& calendar = Master::SDateManager::instance();
-  const uint64_t requestsBefore = calendar.sentRequestCount();
-  const uint64_t answersBefore = calendar.answerCount();
+  const int64_t requestsBefore = calendar.timeRequestsSent();
+  const int64_t answersBefore = calendar.timeAnswersReceived();
   SPlayer::instance().CheckInit();
   RunSeconds(40);
   EXPECT_FALSE(log.Contains("DateManager->requestTime:"));
   // The first request on the first tick, the next 37 seconds after the first answer.
-  EXPECT_EQ(calendar.sentRequestCount() - requestsBefore, 2u);
-  EXPECT_EQ(calendar.answerCount() - answersBefore, 2u);
+  EXPECT_EQ(calendar.timeRequestsSent() - requestsBefore, 2);
+  EXPECT_EQ(calendar.timeAnswersReceived() - answersBefore, 2);
 }
 
 TEST_F(FrameworkBoot, PlayerObjectSurvivesASceneLoadAndKeepsStepping) {

@@ -4,6 +4,7 @@
 
 #include "ads/position/AdPosition.h"
 #include "core/PlayerPrefsMgr.h"
+#include "platform/engine/Debug.h"
 #include "sdk/SdkAb.h"
 #include "sdk/SdkLog.h"
 
@@ -29,7 +30,13 @@ bool AdFilterCount::Filter(const position::AdPosition& position) {
     sdk::SdkLog::Log(tag, "---AdFilterCount:YES", "---target:0");
     return true;
   }
-  const int32_t count = PlayerPrefsMgr::GetInt(_key, -1);
+  int32_t count = PlayerPrefsMgr::GetInt(_key, -1);
+  if (count < -1) {
+    // Below "never" is no count: read it as never.
+    engine::Debug::LogError("AdFilterCount: saved count under \"" + _key + "\" is out of range: " +
+                            std::to_string(count));
+    count = -1;
+  }
   if (count == -1) {
     sdk::SdkLog::Log(tag, "---AdFilterCount:", "YES(Never)", "---target:", _intervalCount);
     return true;

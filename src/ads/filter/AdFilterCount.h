@@ -1,5 +1,6 @@
 // Pauses a number of show attempts between shows. Saved value: refused attempts since
-// the last show, -1 when no show happened yet (or after a daily reset).
+// the last show, -1 when no show happened yet (or after a daily reset); a value below -1
+// is logged and read as -1.
 #pragma once
 
 #include <cstdint>

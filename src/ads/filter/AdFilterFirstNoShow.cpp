@@ -4,6 +4,8 @@
 
 #include "ads/position/AdPosition.h"
 #include "core/PlayerPrefsMgr.h"
+#include "core/base/Saturating.h"
+#include "platform/engine/Debug.h"
 #include "sdk/SdkAb.h"
 #include "sdk/SdkLog.h"
 
@@ -25,15 +27,22 @@ void AdFilterFirstNoShow::UpdateAbContent() {
 bool AdFilterFirstNoShow::Filter(const position::AdPosition& position) {
   UpdateAbContent();
   // Every check counts, whatever its outcome.
-  const int32_t hadCheckTimes = PlayerPrefsMgr::GetInt(_key, 0);
-  PlayerPrefsMgr::SetInt(_key, hadCheckTimes + 1);
+  int32_t hadCheckTimes = PlayerPrefsMgr::GetInt(_key, 0);
+  if (hadCheckTimes < 0) {
+    // No count is negative: read it as no checks yet.
+    engine::Debug::LogError("AdFilterFirstNoShow: saved count under \"" + _key +
+                            "\" is negative: " + std::to_string(hadCheckTimes));
+    hadCheckTimes = 0;
+  }
+  // The count stops at its limit, where every check is allowed anyway.
+  PlayerPrefsMgr::SetInt(_key, Master::Saturating::Increment(hadCheckTimes));
   PlayerPrefsMgr::Save();
   const std::string tag = position.LogTag();
   if (_firstNoShowTimes <= 0) {
     sdk::SdkLog::Log(tag, "---AdFilterFirstNoShow:YES", "---target:0");
     return true;
   }
-  const bool allow = _firstNoShowTimes < hadCheckTimes + 1;
+  const bool allow = _firstNoShowTimes <= hadCheckTimes;
   sdk::SdkLog::Log(tag, "---AdFilterFirstNoShow:", allow ? "YES" : "NO", "---hadCheckTimes:", hadCheckTimes,
                    "---target:", _firstNoShowTimes);
   return allow;

@@ -1,5 +1,6 @@
 // Refuses the first attempts ever made (or since a daily reset). Saved value: the number
-// of checks so far; it grows with every check.
+// of checks so far; it grows with every check and stops at INT32_MAX. A negative one is
+// logged and read as 0.
 #pragma once
 
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "ads/filter/AdFilterTime.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <utility>
 
 #include "ads/position/AdPosition.h"
 #include "core/PlayerPrefsMgr.h"
 #include "core/base/Now.h"
+#include "core/base/Saturating.h"
 #include "platform/engine/Debug.h"
 #include "sdk/SdkAb.h"
 #include "sdk/SdkLog.h"
@@ -14,6 +14,11 @@
 namespace sdk::ad::filter {
 
 using Master::PlayerPrefsMgr;
+
+namespace {
+// 2200-01-01 00:00:00 UTC in milliseconds: no show is saved later than that.
+constexpr int64_t kMaxSavedMillis = 7'258'118'400'000;
+}  // namespace
 
 AdFilterTime::AdFilterTime(const std::string& name, std::string abKey, int32_t defaultTimeInterval,
                            bool needResetEverDay)
@@ -41,6 +46,10 @@ int64_t AdFilterTime::ReadLastShowTime() const {
     engine::Debug::LogError("AdFilterTime: saved time under \"" + _key + "\" is not a number: \"" + text + "\"");
     return 0;
   }
+  if (value < 0 || value > kMaxSavedMillis) {
+    engine::Debug::LogError("AdFilterTime: saved time under \"" + _key + "\" is out of range: \"" + text + "\"");
+    return 0;
+  }
   return value;
 }
 
@@ -52,7 +61,7 @@ bool AdFilterTime::Filter(const position::AdPosition& position) {
     sdk::SdkLog::Log(tag, "---AdFilterTime:YES", "---target:0");
     return true;
   }
-  const int64_t diff = std::llabs(GetLocalTime() - lastShowTime);
+  const int64_t diff = Master::Saturating::Abs(Master::Saturating::Sub(GetLocalTime(), lastShowTime));
   const bool allow = static_cast<float>(_intervalTime) * 1000.0f <= static_cast<float>(diff);
   sdk::SdkLog::Log(tag, "---AdFilterTime:", allow ? "YES" : "NO", "---hasTime:", diff / 1000, "'s",
                    "---target：", _intervalTime, "'s");

@@ -1,5 +1,6 @@
 // Keeps a minimum time between shows. Saved value: decimal text of the last show time in
-// Unix milliseconds, "0" = never. Text that does not parse is logged and read as "0".
+// Unix milliseconds, "0" = never. Text that does not parse, and a time before 1970 or after
+// 2200, is logged and read as "0".
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -91,6 +93,26 @@ TEST_F(RandomUtilTest, WeightedChoiceOverElements) {
   EXPECT_EQ(RandomUtil::GetRandomByWeight(tiers, onlyMid).name, "mid");
   const RandomUtil::Weight<Tier> none = [](const Tier&) { return 0; };
   EXPECT_EQ(RandomUtil::GetRandomByWeight(tiers, none).name, "");
+}
+
+// Totals at and past the 32-bit limit: the light weight is picked about once in 2^31 draws.
+TEST_F(RandomUtilTest, WeightTotalsAtTheInt32LimitStillPickByWeight) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  const std::vector<std::vector<int32_t>> heavyLast = {{1, kMax - 1}, {1, kMax}, {0, kMax, 0}};
+  for (const auto& weights : heavyLast) {
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(RandomUtil::RandomWeightIndex(weights), 1) << weights[1];
+  }
+  std::set<int32_t> seen;
+  for (int i = 0; i < 200; ++i) seen.insert(RandomUtil::RandomWeightIndex({kMax, kMax}));
+  EXPECT_EQ(seen, (std::set<int32_t>{0, 1}));
+
+  const std::vector<std::string> names{"light", "heavy"};
+  const RandomUtil::Weight<std::string> weight = [](const std::string& n) { return n == "light" ? 1 : kMax; };
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(RandomUtil::GetRandomByWeight(names, weight), "heavy");
+}
+
+TEST_F(RandomUtilTest, NotANumberChanceIsNever) {
+  EXPECT_FALSE(RandomUtil::IsInChance(std::nan("")));
 }
 
 }  // namespace

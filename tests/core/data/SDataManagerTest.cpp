@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ostream>
+
 #include "core/PlayerPrefsMgr.h"
 #include "core/SDataManager.h"
 #include "platform/crypto/Base64.h"
@@ -144,6 +146,7 @@ struct CorruptCase {
   const char* name;
   std::string stored;
 };
+void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
 
 class SDataManagerCorrupt : public SDataManagerTest, public ::testing::WithParamInterface<CorruptCase> {};
 

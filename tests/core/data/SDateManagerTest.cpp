@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <ostream>
 #include <vector>
 
 #include "core/PlayerPrefsMgr.h"
 #include "core/SDateManager.h"
+#include "core/Util.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Utf8.h"
 #include "platform/engine/LogCapture.h"
@@ -15,6 +18,8 @@ namespace Master {
 namespace {
 
 constexpr int64_t kDay = 86400;
+constexpr int64_t kInt64Max = std::numeric_limits<int64_t>::max();
+constexpr int64_t kInt64Min = std::numeric_limits<int64_t>::min();
 
 std::string StoredRecord() {
   const auto bytes = crypto::Base64::Decode(engine::PlayerPrefs::GetString(SDateManager::SaveKey));
@@ -209,6 +214,8 @@ TEST(SDateManagerNextNewDay, IsTheNextLocalMidnight) {
       {1700000000, 8 * 3600, 1700064000},   // 06:13 local, east of Greenwich
       {1700000000, -5 * 3600, 1700024400},  // 17:13 local, west of Greenwich
       {1700006400, 0, 1700092800},          // exactly midnight -> the next one
+      {kInt64Max, -5 * 3600, kInt64Max},    // stops at the limit instead of wrapping
+      {kInt64Max, 8 * 3600, kInt64Max},
   };
   for (const NextDayCase& c : cases) {
     auto clock = std::make_shared<engine::ManualClock>(0, c.offset);
@@ -223,6 +230,7 @@ struct RecordCase {
   std::string stored;
   bool corrupt;
 };
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 
 class SDateManagerRecord : public SDateManagerTest, public ::testing::WithParamInterface<RecordCase> {};
 
@@ -248,8 +256,99 @@ INSTANTIATE_TEST_SUITE_P(
     Values, SDateManagerRecord,
     ::testing::Values(RecordCase{"Empty", "", false}, RecordCase{"FewerThanFourFields", crypto::Base64::Encode("1600000000,5"), false},
                       RecordCase{"NotBase64", "1600000000,0,0,0", true},
-                      RecordCase{"FieldNotAnInteger", crypto::Base64::Encode("1600000000,x,0,0"), true}),
+                      RecordCase{"FieldNotAnInteger", crypto::Base64::Encode("1600000000,x,0,0"), true},
+                      RecordCase{"TimeAtInt64Min", crypto::Base64::Encode("-9223372036854775808,0,0,0"), true},
+                      RecordCase{"TimeAtInt64Max", crypto::Base64::Encode("9223372036854775807,0,0,0"), true},
+                      RecordCase{"TimeBefore2000", crypto::Base64::Encode("946684799,0,0,0"), true},
+                      RecordCase{"TimeAfter2200", crypto::Base64::Encode("7258118401,0,0,0"), true},
+                      RecordCase{"CreateTimeInMilliseconds", crypto::Base64::Encode("1600000000,1600000000000,0,0"), true},
+                      RecordCase{"NegativePlayTime", crypto::Base64::Encode("1600000000,0,-1,0"), true},
+                      RecordCase{"PlayTimeAtInt64Max", crypto::Base64::Encode("1600000000,0,9223372036854775807,0"), true}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(SDateManagerTest, RecordAtTheEdgesOfTheSaneWindowIsLoadedAndLoginTimeIsCarried) {
+  const GameTimeData edge{.time = GameTimeData::kMinSaneTime,
+                          .createTime = GameTimeData::kMaxSaneTime,
+                          .playTime = GameTimeData::kMaxPlayTime,
+                          .loginTime = kInt64Min};
+  engine::PlayerPrefs::SetString(SDateManager::SaveKey, crypto::Base64::Encode(edge.ToText()));
+  calendar.CheckInit();
+  EXPECT_EQ(calendar.data(), edge);
+}
+
+// Else the record saved with it would be thrown away as corrupt at the next start.
+TEST_F(SDateManagerTest, DeviceClockOutsideTheSaneWindowLeavesCreateTimeToTheFirstAcceptedTime) {
+  clock->Set(int64_t{631152000} * 1000);  // 1990-01-01
+  calendar.CheckInit();
+  EXPECT_EQ(calendar.data().createTime, 0);
+  calendar.SendGetTimeRequest();
+  answer = [] { return int64_t{1700000000}; };
+  Seconds(1);
+  EXPECT_EQ(calendar.data().createTime, GameTimeData::kInitialTime);
+}
+
+TEST_F(SDateManagerTest, ServerTimeOutsideTheSaneWindowIsIgnoredLikeAFailedRequest) {
+  answer = [] { return int64_t{0}; };
+  calendar.CheckInit();
+  for (const int64_t bad : {kInt64Max, kInt64Min, int64_t{-1}, GameTimeData::kMaxSaneTime + 1,
+                            int64_t{1700000000000}}) {
+    SCOPED_TRACE(bad);
+    calendar.EnterForeground();  // count 1, clock unset
+    calendar.OnTimeResponse(bad);
+    EXPECT_EQ(calendar.curTime(), 0);
+    EXPECT_FALSE(SDateManager::requestTimeOk());
+    EXPECT_EQ(calendar.requestCount(), 1);  // no jump to the slow range
+    EXPECT_EQ(lastUpdate, 0);
+  }
+  calendar.OnTimeResponse(GameTimeData::kMaxSaneTime);
+  EXPECT_EQ(calendar.curTime(), GameTimeData::kMaxSaneTime);
+}
+
+TEST_F(SDateManagerTest, ServerBehindTheSavedTimeGivesNoOfflineTime) {
+  engine::PlayerPrefs::SetString(SDateManager::SaveKey, crypto::Base64::Encode(std::to_string(Now() + 3600) + ",0,0,0"));
+  Start();
+  Seconds(1);
+  EXPECT_EQ(calendar.curTime(), Now());
+  EXPECT_EQ(calendar.offlineTime(), 0);
+}
+
+TEST_F(SDateManagerTest, TimeRequestCounterCountsEveryRequestWithLoggingOff) {
+  Util::IsLog(false);
+  answer = [] { return int64_t{0}; };
+  Start();
+  Seconds(20);
+  EXPECT_EQ(calendar.timeRequestsSent(), 6);
+  EXPECT_EQ(calendar.timeAnswersReceived(), 6);
+  calendar.EnterForeground();  // resets the back-off count, not the counter
+  EXPECT_EQ(calendar.requestCount(), 1);
+  EXPECT_EQ(calendar.timeRequestsSent(), 7);
+  EXPECT_EQ(calendar.timeAnswersReceived(), 7);
+}
+
+struct BackOffCase {
+  int zeroAnswers;
+  int32_t countAfterFirstTime;
+  float interval;
+};
+void PrintTo(const BackOffCase& c, std::ostream* os) { *os << c.zeroAnswers << "ZeroAnswers"; }
+
+class SDateManagerBackOff : public SDateManagerTest, public ::testing::WithParamInterface<BackOffCase> {};
+
+// The first real answer lifts a count of 9 or less by 10, into the slow range.
+TEST_P(SDateManagerBackOff, FirstRealAnswerAfterZeroAnswersSetsTheInterval) {
+  int calls = 0;
+  answer = [this, &calls] { return ++calls <= GetParam().zeroAnswers ? int64_t{0} : Now(); };
+  Start();
+  for (int i = 0; i < 200 && !SDateManager::requestTimeOk(); ++i) Seconds(1);
+  ASSERT_TRUE(SDateManager::requestTimeOk());
+  EXPECT_EQ(calls, GetParam().zeroAnswers + 1);
+  EXPECT_EQ(calendar.requestCount(), GetParam().countAfterFirstTime);
+  EXPECT_EQ(calendar.requestInterval(), GetParam().interval);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundary, SDateManagerBackOff,
+                         ::testing::Values(BackOffCase{0, 11, 37.0f}, BackOffCase{8, 19, 60.0f},
+                                           BackOffCase{9, 10, 31.0f}));
 
 }  // namespace
 }  // namespace Master

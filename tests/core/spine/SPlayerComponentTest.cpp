@@ -34,6 +34,26 @@ TEST(SPlayerComponentParse, HttpDates) {
       {"Sun, 06 Nov 1994 08:49:37 PST", std::nullopt},
       {"Sun, 06 Foo 1994 08:49:37 GMT", std::nullopt},
       {"", std::nullopt},
+      {"Sat, 31 Dec 2016 23:59:60 GMT", 1483228800},  // a leap second
+      {"Sun, 06 Nov 1994 -1:00:00 GMT", std::nullopt},
+      {"Sun, 06 Nov -999 08:49:37 GMT", std::nullopt},
+      {"Sun, -6 Nov 1994 08:49:37 GMT", std::nullopt},
+      {"Sun, 06 Nov 1994 08:+9:37 GMT", std::nullopt},
+      {"Sun, 06 Nov 1994 08:49:37 GMT ", std::nullopt},
+      {"Sun, 06 Nov 1994 08:49:37 GMTx", std::nullopt},
+      {"Sun, 06 Nov 1994 08:49:37 GMT\r\nX: y", std::nullopt},
+      {"Sun, 06 Nov 1994 24:00:00 GMT", std::nullopt},
+      {"Sun, 06 Nov 1994 08:60:00 GMT", std::nullopt},
+      {"Sun, 06 Nov 1994 08:49:61 GMT", std::nullopt},
+      {"Sun, 00 Nov 1994 08:49:37 GMT", std::nullopt},
+      {"Sun, 6 Nov 1994 08:49:37 GMT", std::nullopt},
+      {"Sun,  06 Nov 1994 08:49:37 GMT", std::nullopt},
+      {"Sun, 06 nov 1994 08:49:37 GMT", std::nullopt},
+      {"Sunday, 06-Nov-94 08:49:37 GMT", std::nullopt},  // the obsolete forms
+      {"Sun Nov  6 08:49:37 1994", std::nullopt},
+      {"Mon, 06 Nov 1994 08:49:37 GMT", std::nullopt},  // a weekday that does not fit
+      {"Xyz, 06 Nov 1994 08:49:37 GMT", std::nullopt},
+      {"06 Nov 1994 08:49:37 GMT", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(SPlayerComponent::ParseHttpDate(c.text), c.seconds) << c.text;
 }
