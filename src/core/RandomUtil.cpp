@@ -40,7 +40,10 @@ int32_t RandomUtil::RandomWeightIndex(const std::vector<int32_t>& array, const c
   }
   if (name) {
     std::string weights;
-    for (size_t i = 0; i < array.size(); ++i) weights += (i ? "," : "") + std::to_string(array[i]);
+    for (size_t i = 0; i < array.size(); ++i) {
+      if (i > 0) weights += ',';
+      weights += std::to_string(array[i]);
+    }
     Util::LogDebug(name, "randomKey:" + std::to_string(r) + ", totalKey:" + std::to_string(sum) +
                              ",weightArray:" + weights + ",index:" + std::to_string(index));
   }

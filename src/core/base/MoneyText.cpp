@@ -6,7 +6,9 @@ namespace Master {
 namespace {
 
 std::string DollarText(double usd, bool trim) {
-  return "$" + (trim ? NumberFormat::Trimmed(usd, 2) : NumberFormat::Fixed(usd, 2));
+  std::string text = "$";
+  text += trim ? NumberFormat::Trimmed(usd, 2) : NumberFormat::Fixed(usd, 2);
+  return text;
 }
 
 MoneyText::Formatter s_formatter = &DollarText;
