@@ -89,7 +89,7 @@ FrameworkRunSummary RunFramework(const FrameworkRunOptions& options, std::ostrea
   FrameworkRunSummary summary;
   if (!runtime.prefs().isOpen()) {
     report.Drain(capture, 0, true, summary);
-    throw std::runtime_error("cannot keep saved data in " + runtime.dataDir().string());
+    throw SavedDataRefused("cannot keep saved data in " + runtime.dataDir().string() + ": " + runtime.prefs().problem());
   }
 
   report.Line(0, fmt::format("framework run: {:.0f} simulated seconds at {} frames per second, data in {}",

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <stdexcept>
 #include <string>
 
 namespace app {
@@ -35,7 +36,14 @@ struct FrameworkRunSummary {
   bool restartRequested = false;
 };
 
+// The saved data cannot be kept (no usable data folder, or a store that cannot be read or
+// written); the store's file is left as it was.
+struct SavedDataRefused : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // Runs the job, writing the report to `out`; returns the summary it printed last.
+// Throws SavedDataRefused before the framework starts when the saved data cannot be kept.
 FrameworkRunSummary RunFramework(const FrameworkRunOptions& options, std::ostream& out);
 
 }  // namespace app

@@ -11,6 +11,9 @@
 
 namespace {
 
+// Exit code when the saved data cannot be kept; the store is left untouched.
+constexpr int kExitSavedDataRefused = 3;
+
 std::filesystem::path DefaultAssetsDir() {
   if (const char* env = std::getenv("BRINDLEKEEP_ASSETS"); env && *env) return env;
   return BK_DEFAULT_ASSETS_DIR;
@@ -37,6 +40,9 @@ int main(int argc, char** argv) {
   app::FrameworkRunSummary summary;
   try {
     summary = app::RunFramework(options, std::cout);
+  } catch (const app::SavedDataRefused& e) {
+    std::cerr << "brindlekeep: " << e.what() << "\n";
+    return kExitSavedDataRefused;
   } catch (const std::exception& e) {
     std::cerr << "brindlekeep: " << e.what() << "\n";
     return 1;
