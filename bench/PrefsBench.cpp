@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "AllocCounter.h"
@@ -158,5 +160,53 @@ void BM_Prefs_RawSqlite(benchmark::State& state) {
   allocs.Report(state);
 }
 BENCHMARK(BM_Prefs_RawSqlite)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Opening a cleanly closed 10,000-key store (closing it is not timed), against opening it raw
+// and reading every row.
+void BM_Prefs_Open(benchmark::State& state) {
+  engine::Debug::SetConsoleEnabled(false);
+  BenchDir dir("prefs-open");
+  {
+    engine::PrefsStore store(dir.file());
+    for (const auto& key : Keys(static_cast<int>(state.range(0)))) store.SetString(key, "value of " + key);
+    if (!store.Save()) state.SkipWithError("Save failed");
+  }
+  for (auto _ : state) {
+    auto store = std::make_unique<engine::PrefsStore>(dir.file());
+    benchmark::DoNotOptimize(store->HasKey("key_0"));
+    state.PauseTiming();
+    store.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Prefs_Open)->Arg(kStoreKeys)->Unit(benchmark::kMillisecond);
+
+void BM_Prefs_RawOpen(benchmark::State& state) {
+  BenchDir dir("prefs-raw-open");
+  {
+    engine::PrefsStore store(dir.file());
+    for (const auto& key : Keys(static_cast<int>(state.range(0)))) store.SetString(key, "value of " + key);
+    if (!store.Save()) state.SkipWithError("Save failed");
+  }
+  for (auto _ : state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(dir.file().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    std::unordered_map<std::string, std::string> values;
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &select, nullptr);
+    while (sqlite3_step(select) == SQLITE_ROW) {
+      values.emplace(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
+                     reinterpret_cast<const char*>(sqlite3_column_text(select, 2)));
+    }
+    sqlite3_finalize(select);
+    benchmark::DoNotOptimize(values.size());
+    state.PauseTiming();
+    sqlite3_close(db);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_Prefs_RawOpen)->Arg(kStoreKeys)->Unit(benchmark::kMillisecond);
 
 }  // namespace

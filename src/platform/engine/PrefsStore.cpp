@@ -170,6 +170,7 @@ PrefsStore::Attempt PrefsStore::Load() {
     rc = SQLITE_OK;
     const char* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
     if (key == nullptr) continue;
+    const auto keySize = static_cast<size_t>(sqlite3_column_bytes(select, 0));
     Entry entry;
     switch (sqlite3_column_int(select, 1)) {
       case kInt: {
@@ -195,7 +196,7 @@ PrefsStore::Attempt PrefsStore::Load() {
         entry.value = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select, 2)));
       }
     }
-    values_.insert_or_assign(key, std::move(entry));
+    values_.insert_or_assign(std::string(key, keySize), std::move(entry));
   }
   const Attempt result = rc == SQLITE_DONE ? Attempt{} : Fail("reading the values", rc);
   sqlite3_finalize(select);
