@@ -90,7 +90,7 @@ TEST_F(DataFolderTest, AFolderOfAnotherUserIsRefused) {
   if (::geteuid() == 0) {
     folder = dir.path() / "theirs";
     std::filesystem::create_directories(folder);
-    ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+    if (::chown(folder.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "root here may not give a folder away";
   }
   engine::LogCapture log;
   engine::Runtime runtime(engine::RuntimeOptions{.dataDir = folder});

@@ -117,6 +117,7 @@ TEST_P(PrefsRefusalTest, FileIsLeftAsItWasAndTheStoreRefuses) {
   ASSERT_GT(before.size(), 4096u);
 
   const int outcome = InChild([&] { return c.condition() ? OpenStore(file, 200ms) : kSetUpFailed; });
+  if (outcome == kSetUpFailed) GTEST_SKIP() << "this process may not run as another user or limit file sizes";
 
   EXPECT_EQ(outcome, kRefused);
   ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
