@@ -34,6 +34,12 @@ same_store() {
 as_other_user() {
   if [ "$(id -u)" = 0 ]; then setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; else "$@"; fi
 }
+# Root sees every file; the permission cases then run as another user, where that is allowed.
+permissions=yes
+if [ "$(id -u)" = 0 ] && ! as_other_user true 2>/dev/null; then
+  permissions=no
+  echo "skipped: the permission cases (this root may not run as another user)"
+fi
 
 # Full disk: no file may grow past 8 KiB.
 dir=$(new_store full)
@@ -41,19 +47,21 @@ run $refused "full disk" bash -c 'ulimit -f 8; trap "" XFSZ; exec "$@"' - "$game
 grep -qF "$dir/prefs.sqlite3" "$work/out" || fail "full disk: the message does not name the store"
 same_store "$dir" full
 
-# A store this user may read but not write.
-dir=$(new_store readonly)
-if [ "$(id -u)" = 0 ]; then chown 65534:65534 "$dir"; chmod 0644 "$dir/prefs.sqlite3"; else chmod 0444 "$dir/prefs.sqlite3"; fi
-run $refused "read-only store" as_other_user "$game" --data-dir "$dir" --seconds 2
-grep -qF "may not write" "$work/out" || fail "read-only store: no reason given"
-same_store "$dir" readonly
+if [ $permissions = yes ]; then
+  # A store this user may read but not write.
+  dir=$(new_store readonly)
+  if [ "$(id -u)" = 0 ]; then chown 65534:65534 "$dir"; chmod 0644 "$dir/prefs.sqlite3"; else chmod 0444 "$dir/prefs.sqlite3"; fi
+  run $refused "read-only store" as_other_user "$game" --data-dir "$dir" --seconds 2
+  grep -qF "may not write" "$work/out" || fail "read-only store: no reason given"
+  same_store "$dir" readonly
 
-# A store this user may not read.
-dir=$(new_store unreadable)
-if [ "$(id -u)" = 0 ]; then chown 65534:65534 "$dir"; chmod 0600 "$dir/prefs.sqlite3"; else chmod 0000 "$dir/prefs.sqlite3"; fi
-run $refused "unreadable store" as_other_user "$game" --data-dir "$dir" --seconds 2
-chmod 0600 "$dir/prefs.sqlite3"
-same_store "$dir" unreadable
+  # A store this user may not read.
+  dir=$(new_store unreadable)
+  if [ "$(id -u)" = 0 ]; then chown 65534:65534 "$dir"; chmod 0600 "$dir/prefs.sqlite3"; else chmod 0000 "$dir/prefs.sqlite3"; fi
+  run $refused "unreadable store" as_other_user "$game" --data-dir "$dir" --seconds 2
+  chmod 0600 "$dir/prefs.sqlite3"
+  same_store "$dir" unreadable
+fi
 
 # A data folder of another user.
 if [ "$(id -u)" = 0 ]; then other=$work/theirs; mkdir "$other"; chown 65534:65534 "$other"; else other=/; fi
