@@ -38,6 +38,7 @@ PrefsStore::PrefsStore(std::filesystem::path file, std::chrono::milliseconds bus
   const Attempt first = OpenWaiting();
   if (first.ok()) return;
   Close();
+  values_.clear();  // a load that failed part way
   if (!first.corrupt()) {
     Refuse(first.what);
     return;
