@@ -1,4 +1,5 @@
-// Counts heap allocations made through the replaced global operator new.
+// Counts heap allocations: calls of the replaced global operator new, and of SQLite's
+// allocator (malloc and realloc, through its memory hooks).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -7,7 +8,7 @@
 
 namespace bench {
 
-// Total operator-new calls since the process started.
+// Total allocations counted since the process started.
 uint64_t AllocationCount();
 
 // Reports the allocations per iteration made between construction and Report().

@@ -62,7 +62,7 @@ class Job {
   FrameworkRunSummary Run() {
     if (!runtime_.prefs().isOpen()) {
       Drain(true);
-      throw DataDirError("cannot keep saved data in " + runtime_.dataDir().string());
+      throw DataDirError("cannot keep saved data in " + runtime_.dataDir().string() + ": " + runtime_.prefs().problem());
     }
     Line(fmt::format("framework run: {} simulated seconds at {} frames per second, seed {}, data in {}",
                      options_.seconds, options_.framesPerSecond, options_.seed, runtime_.dataDir().string()));

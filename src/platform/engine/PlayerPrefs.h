@@ -17,7 +17,8 @@ class PlayerPrefs {
   static void SetString(const std::string& key, const std::string& value);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
-  static void Save();
+  // Flushes the store; false when the flush failed (logged, the changes stay pending).
+  static bool Save();
 };
 
 }  // namespace engine

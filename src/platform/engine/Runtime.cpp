@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <system_error>
 #include <utility>
 
+#include "platform/engine/DataFolder.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/detail/ObjectRegistry.h"
@@ -35,15 +35,7 @@ class EventScope {
 
 }  // namespace
 
-std::filesystem::path Runtime::DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
-    return std::filesystem::path(xdg) / "brindlekeep";
-  }
-  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
-    return std::filesystem::path(home) / ".local" / "share" / "brindlekeep";
-  }
-  return std::filesystem::temp_directory_path() / "brindlekeep";
-}
+std::filesystem::path Runtime::DefaultDataDir() { return DataFolder::Default(); }
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   if (g_current != nullptr) {
@@ -53,9 +45,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   if (!options_.clock) options_.clock = std::make_shared<SystemClock>();
   if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
   if (options_.assetsDir.empty()) options_.assetsDir = std::filesystem::current_path() / "assets";
-  std::error_code ec;
-  std::filesystem::create_directories(options_.dataDir, ec);
-  if (ec) Debug::LogError("Runtime: cannot create data folder " + options_.dataDir.string() + ": " + ec.message());
+  const std::string dataFolderProblem = DataFolder::Prepare(options_.dataDir);
+  if (!dataFolderProblem.empty()) Debug::LogError("Runtime: " + dataFolderProblem);
 
   time_.fixedDeltaTime = options_.fixedDeltaTime > 0 ? options_.fixedDeltaTime : 0.02f;
   random_.Seed(options_.seed);
@@ -63,7 +54,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   app_.browserCommand = options_.browserCommand;
 
   g_current = this;
-  prefs_ = std::make_unique<PrefsStore>(options_.dataDir / "prefs.sqlite3");
+  prefs_ = dataFolderProblem.empty() ? std::make_unique<PrefsStore>(options_.dataDir / "prefs.sqlite3")
+                                     : std::make_unique<PrefsStore>(PrefsStore::Unavailable{dataFolderProblem});
   objects_ = std::make_unique<ObjectRegistry>();
   scenes_ = std::make_unique<SceneRegistry>(*objects_);
   routines_ = std::make_unique<RoutineScheduler>(time_);

@@ -23,7 +23,8 @@ class SceneRegistry;
 class WebClient;
 
 struct RuntimeOptions {
-  // Empty = $XDG_DATA_HOME/brindlekeep or ~/.local/share/brindlekeep; created if missing.
+  // Empty = $XDG_DATA_HOME/brindlekeep or ~/.local/share/brindlekeep; created (0700) if missing.
+  // A folder of another user, or none at all, leaves the store in memory only (prefs().problem()).
   std::filesystem::path dataDir;
   std::filesystem::path assetsDir;
   // Null = SystemClock.
@@ -73,6 +74,7 @@ class Runtime {
   RoutineScheduler& routines() { return *routines_; }
   WebClient& web() { return *web_; }
 
+  // Empty when neither XDG_DATA_HOME nor HOME is set.
   static std::filesystem::path DefaultDataDir();
 
  private:

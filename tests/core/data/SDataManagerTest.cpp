@@ -151,10 +151,14 @@ void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
 class SDataManagerCorrupt : public SDataManagerTest, public ::testing::WithParamInterface<CorruptCase> {};
 
 TEST_P(SDataManagerCorrupt, UnreadableValueIsLoggedKeptAsideAndReplacedByTheDefault) {
+  // The option holds a loaded value first, so only a real reset brings back the default.
+  engine::PlayerPrefs::SetString("p", Stored(R"({"level":9,"hero":"mage"})"));
+  auto* option = manager.AddOption<game::Progress>("p");
+  ASSERT_EQ(option->data, (game::Progress{9, "mage"}));
   engine::LogCapture log;
   engine::PlayerPrefs::SetString("p", GetParam().stored);
 
-  auto* option = manager.AddOption<game::Progress>("p");
+  manager.LoadData(*option);
 
   EXPECT_EQ(option->data, game::Progress{});
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "p"), 1u);

@@ -106,5 +106,81 @@ TEST(PrefsCrashTest, KilledMidFlushLeavesOnlyWholeFlushes) {
   }
 }
 
+int64_t QueryInt(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  int64_t value = -1;
+  if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+      value = sqlite3_column_int64(stmt, 0);
+    }
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
+void WriteStore(const std::filesystem::path& store) {
+  engine::PrefsStore prefs(store);
+  for (int i = 0; i < 2000; ++i) prefs.SetInt("key_" + std::to_string(i), i);
+  ASSERT_TRUE(prefs.Save());
+}
+
+// Fills one page of the file with garbage, without opening it as a database.
+void DamagePage(const std::filesystem::path& store, int64_t page, int64_t pageSize) {
+  ASSERT_GT(pageSize, 0);
+  ASSERT_GT(page, 1);
+  const int fd = ::open(store.c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  const std::string garbage(static_cast<size_t>(pageSize), '\xA5');
+  EXPECT_EQ(::pwrite(fd, garbage.data(), garbage.size(), (page - 1) * pageSize), static_cast<ssize_t>(garbage.size()));
+  ::close(fd);
+}
+
+// The rows before it load first, so a load that fails there has read most of the store.
+TEST(PrefsCrashTest, ADamagedValuePageMovesTheFileAsideAndNothingOfItIsKept) {
+  engine::Debug::SetConsoleEnabled(false);
+  TempDir dir;
+  const auto store = dir.path() / "prefs.sqlite3";
+  WriteStore(store);
+  DamagePage(store,
+             QueryInt(store, "SELECT pageno FROM dbstat WHERE name = 'prefs' AND pagetype = 'leaf' "
+                             "ORDER BY path DESC LIMIT 1"),
+             QueryInt(store, "PRAGMA page_size"));
+
+  engine::PrefsStore reopened(store);
+  EXPECT_FALSE(reopened.movedAside().empty());
+  EXPECT_TRUE(reopened.isOpen());
+  EXPECT_FALSE(reopened.HasKey("key_0"));
+}
+
+// A damaged key index is not seen by reading the values; after a crash the whole file is checked.
+TEST(PrefsCrashTest, AfterACrashTheWholeFileIsCheckedAndACorruptOneMovedAside) {
+  engine::Debug::SetConsoleEnabled(false);
+  TempDir dir;
+  const auto store = dir.path() / "prefs.sqlite3";
+  WriteStore(store);
+  // Looked up before the crash: a connection that closes after it would leave a clean file.
+  const int64_t indexRoot = QueryInt(store, "SELECT rootpage FROM sqlite_master WHERE type = 'index'");
+  const int64_t pageSize = QueryInt(store, "PRAGMA page_size");
+
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    engine::PrefsStore prefs(store);
+    ::raise(SIGKILL);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  DamagePage(store, indexRoot, pageSize);
+
+  engine::PrefsStore reopened(store);
+  EXPECT_FALSE(reopened.movedAside().empty());
+  EXPECT_TRUE(reopened.isOpen());
+  EXPECT_FALSE(reopened.HasKey("key_1"));
+}
+
 }  // namespace
 }  // namespace enginetest

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "EngineFixture.h"
@@ -118,7 +120,87 @@ TEST_F(PrefsStoreTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
   EXPECT_EQ(PrefsStore(file).GetInt("fresh"), 1);
 }
 
+TEST_F(PrefsStoreTest, SettingTheHeldValueWritesNothing) {
+  PrefsStore store(file);
+  store.SetInt("i", 1);
+  store.SetFloat("f", 0.0f);
+  store.SetString("s", "x");
+  ASSERT_TRUE(store.Save());
+  store.SetInt("i", 1);
+  store.SetFloat("f", 0.0f);
+  store.SetString("s", "x");
+  EXPECT_EQ(store.pendingChanges(), 0u);
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(store.flushCount(), 1u);
+
+  store.SetFloat("f", -0.0f);
+  store.SetInt("new", 0);
+  store.DeleteKey("s");
+  store.SetString("s", "x");
+  EXPECT_EQ(store.pendingChanges(), 3u) << "a new key, another float bit pattern and a deleted key come back";
+  ASSERT_TRUE(store.Save());
+  PrefsStore reader(file);
+  EXPECT_TRUE(reader.HasKey("new"));
+  EXPECT_TRUE(std::signbit(reader.GetFloat("f", 1.0f)));
+  EXPECT_EQ(reader.GetString("s"), "x");
+}
+
+struct StoredValueCase {
+  const char* name;
+  const char* row;  // kind, value
+  bool loaded;
+};
+
+void PrintTo(const StoredValueCase& c, std::ostream* os) { *os << c.name; }
+
+class PrefsStoredValue : public PrefsStoreTest, public ::testing::WithParamInterface<StoredValueCase> {};
+
+TEST_P(PrefsStoredValue, AValueOutOfItsTypesRangeReadsAsMissingAndStaysOnDisk) {
+  { PrefsStore create(file); }
+  Sql(file, std::string("INSERT INTO prefs (key, kind, value) VALUES ('k', ") + GetParam().row + ")");
+  engine::LogCapture log;
+  {
+    PrefsStore store(file);
+    EXPECT_EQ(store.HasKey("k"), GetParam().loaded);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "k"), GetParam().loaded ? 0u : 1u);
+    store.SetInt("other", 1);
+    ASSERT_TRUE(store.Save());
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* count = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs WHERE key = 'k'", -1, &count, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(count, 0), 1) << "the stored row is kept";
+  sqlite3_finalize(count);
+  sqlite3_close(db);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PrefsStoredValue,
+                         ::testing::Values(StoredValueCase{"IntMax", "0, 2147483647", true},
+                                           StoredValueCase{"IntAboveRange", "0, 2147483648", false},
+                                           StoredValueCase{"IntBelowRange", "0, -2147483649", false},
+                                           StoredValueCase{"FloatMax", "1, 3.4028234663852886e38", true},
+                                           StoredValueCase{"FloatInfinity", "1, 9e999", true},
+                                           StoredValueCase{"FloatAboveRange", "1, 1e300", false},
+                                           StoredValueCase{"FloatBelowRange", "1, -3.5e38", false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 using PlayerPrefsTest = EngineTest;
+
+TEST_F(PlayerPrefsTest, AFailedFlushIsReportedAndCounted) {
+  engine::PlayerPrefs::SetInt("a", 1);
+  ASSERT_TRUE(engine::PlayerPrefs::Save());
+  Sql(runtime().prefs().file(), "CREATE TRIGGER fail BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'injected'); END;");
+  engine::PlayerPrefs::SetInt("b", 2);
+  engine::LogCapture log;
+  EXPECT_FALSE(engine::PlayerPrefs::Save());
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "Save failed"), 1u);
+  EXPECT_EQ(runtime().prefs().failedFlushes(), 1u);
+  EXPECT_EQ(runtime().prefs().pendingChanges(), 1u);
+  Sql(runtime().prefs().file(), "DROP TRIGGER fail");
+  EXPECT_TRUE(engine::PlayerPrefs::Save());
+}
 
 TEST_F(PlayerPrefsTest, FacadeUsesTheRuntimeStoreInTheDataFolder) {
   engine::PlayerPrefs::SetString("lang", "zh");
