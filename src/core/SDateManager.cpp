@@ -6,6 +6,7 @@
 #include "core/PlayerPrefsMgr.h"
 #include "core/SDataManager.h"
 #include "core/Util.h"
+#include "core/base/SystemState.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Utf8.h"
 #include "platform/engine/Debug.h"
@@ -40,10 +41,7 @@ void InvokeAll(const std::vector<D>& list, A... args) {
 
 }  // namespace
 
-SDateManager& SDateManager::instance() {
-  static SDateManager manager;
-  return manager;
-}
+SDateManager& SDateManager::instance() { return SystemState::Of<SDateManager>(); }
 
 float SDateManager::RequestInterval(int32_t requestCount) {
   if (requestCount == 0) return 0;

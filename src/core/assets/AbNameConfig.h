@@ -30,7 +30,11 @@ class AbNameConfig {
  private:
   static std::optional<crypto::Bytes> FindMainTeaKey();
 
-  static std::unordered_map<std::string, std::string> _finalNames;
+  struct FinalNames {
+    std::unordered_map<std::string, std::string> names;
+  };
+  // Logical name -> final name, kept in the system state.
+  static std::unordered_map<std::string, std::string>& _finalNames();
 };
 
 }  // namespace Master

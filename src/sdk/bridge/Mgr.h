@@ -1,5 +1,6 @@
 // Chooses and holds the one installed bridge, and writes a bridge-log line for
-// every protocol call. The bridge is installed on first use and never replaced.
+// every protocol call. The bridge is installed on first use and kept, in the
+// system state, until that state ends.
 #pragma once
 
 #include <any>

@@ -72,6 +72,8 @@ std::vector<std::string> Only(std::initializer_list<std::string> wanted) {
 
 class SPlayerTest : public bktest::RuntimeFixture {
  protected:
+  SPlayerTest() { g_log.clear(); }
+
   SPlayer& player = SPlayer::instance();
   int key = 0;
 };
