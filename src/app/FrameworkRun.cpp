@@ -97,6 +97,8 @@ FrameworkRunSummary RunFramework(const FrameworkRunOptions& options, std::ostrea
 
   // The report lists the framework's own lines, so its log switches are on for this job.
   sdk::SdkTest::NeedLog(true);
+  // Presenter classes register here, before CheckInit, with one PresenterRegistry::Register<T>()
+  // per class of each subsystem; the framework itself defines none.
   Master::SPlayer& player = Master::SPlayer::instance();
   player.CheckInit();
   player.OnEnterMainScene();

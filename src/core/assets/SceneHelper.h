@@ -19,7 +19,7 @@ class SceneHelper : public engine::MonoBehaviour {
   // Created on first use, on an object that survives scene loads.
   static SceneHelper* instance();
   // true when the load was started; false while another load runs or for an empty name.
-  static bool LoadSceneAsync(const std::string& sceneName, const std::string& from,
+  [[nodiscard]] static bool LoadSceneAsync(const std::string& sceneName, const std::string& from,
                              std::shared_ptr<SceneCallback> callback = nullptr);
   static bool isSceneLoading() { return State().isSceneLoading; }
 
