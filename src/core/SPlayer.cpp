@@ -170,6 +170,7 @@ void SPlayer::CheckInit() {
   calendar.AddTimeUpdateCallback(Delegate<void(int64_t)>(this, &SPlayer::OnTimeUpdate));
   calendar.AddRequestServerTimeImpl(Delegate<void()>(this, &SPlayer::RequestServerTime));
 
+  // The host lives as long as the Runtime; its component ends the system state with it.
   engine::GameObject* host = engine::GameObject::Create("SPlayer");
   engine::DontDestroyOnLoad(host);
   _component = host->AddComponent<SPlayerComponent>();

@@ -38,10 +38,7 @@ void SystemState::Reset() {
   std::vector<Piece> ending = std::move(state.inOrder_);
   state.inOrder_.clear();
   for (auto& slot : state.byId_) slot.store(nullptr, std::memory_order_release);
-  ++state.generation_;
   for (auto it = ending.rbegin(); it != ending.rend(); ++it) it->destroy(it->object);
 }
-
-size_t SystemState::generation() { return Current().generation_; }
 
 }  // namespace Master

@@ -3,6 +3,8 @@
 // piece is made on first use and lives until the state ends, all pieces at
 // once, in reverse order of creation. The player's start-up ties the state to
 // the Runtime that owns the player's component; tests end it with Reset().
+// Pieces are made on the main thread; another thread may read a piece that
+// already exists (the main-thread queue is made at start-up for that).
 #pragma once
 
 #include <array>
@@ -32,8 +34,6 @@ class SystemState {
   // Ends every piece; the next Of<T>() starts afresh. A piece asked for while the
   // others end belongs to the fresh state.
   static void Reset();
-  // Times the state ended since the process started.
-  static size_t generation();
 
   SystemState(const SystemState&) = delete;
   SystemState& operator=(const SystemState&) = delete;
@@ -58,7 +58,6 @@ class SystemState {
 
   std::array<std::atomic<void*>, kMaxPieces> byId_{};
   std::vector<Piece> inOrder_;
-  size_t generation_ = 0;
 };
 
 }  // namespace Master

@@ -57,9 +57,7 @@ TEST_F(SystemStateTest, PiecesEndInReverseOrderOfCreation) {
 TEST_F(SystemStateTest, PieceAskedForWhileTheStateEndsBelongsToTheFreshOne) {
   SystemState::Of<First>().value = 1;
   SystemState::Of<AsksWhileEnding>();
-  const size_t generation = SystemState::generation();
   SystemState::Reset();
-  EXPECT_EQ(SystemState::generation(), generation + 1);
   EXPECT_EQ(g_ended, std::vector<std::string>{"first"});
   ASSERT_TRUE(SystemState::Has<First>());
   EXPECT_EQ(SystemState::Of<First>().value, 9);
