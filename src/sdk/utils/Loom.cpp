@@ -31,8 +31,6 @@ Loom* Loom::Current() {
   return s.current;
 }
 
-Loom::Loom() : _nextDue(kNeverDue) {}
-
 void Loom::Awake() {
   Shared& s = State();
   s.current = this;

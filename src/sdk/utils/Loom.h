@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -22,8 +23,6 @@ class Loom final : public engine::MonoBehaviour {
     float Time = 0;  // engine time, in seconds, at which the action is due
     std::function<void()> Action;
   };
-
-  Loom();
 
   // The queue object, created on a persistent "Loom" object while the engine plays; null otherwise.
   static Loom* Current();
@@ -58,7 +57,7 @@ class Loom final : public engine::MonoBehaviour {
   std::mutex _delayedLock;
   std::vector<DelayedQueueItem> _delayed;
   // Earliest due time in _delayed (infinity when empty), written with the lock held.
-  std::atomic<float> _nextDue;
+  std::atomic<float> _nextDue{std::numeric_limits<float>::infinity()};
   // Scratch lists kept between frames so the update allocates nothing.
   std::vector<std::function<void()>> _currentActions;
   std::vector<DelayedQueueItem> _currentDelayed;
