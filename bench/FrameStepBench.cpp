@@ -4,7 +4,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include "core/SDataOption.h"
 #include "core/SPlayer.h"
 #include "core/Util.h"
+#include "core/base/SystemState.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
@@ -31,18 +31,14 @@ void from_json(const nlohmann::json& j, BenchSave& s) {
   s.name = j.value("name", std::string());
 }
 
-// The player is process-wide and never torn down, so the runtime it lives in
-// is kept for the whole process too (google-benchmark re-enters the function).
+// A Runtime with a started player; the system state ends with the Runtime, so each
+// entry of google-benchmark into the function builds its own.
 struct FrameStepWorld {
-  FrameStepWorld() {
+  FrameStepWorld()
+      : dataDir(std::filesystem::temp_directory_path() / ("bk-bench-frame-" + std::to_string(::getpid()))) {
     engine::Debug::SetConsoleEnabled(false);
-    dataDir = std::filesystem::temp_directory_path() / ("bk-bench-frame-" + std::to_string(::getpid()));
+    Master::SystemState::Reset();
     std::filesystem::create_directories(dataDir);
-    static std::filesystem::path removeAtExit = dataDir;
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(removeAtExit, ec);
-    });
     runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{
         .dataDir = dataDir, .assetsDir = std::filesystem::path(__FILE__).parent_path().parent_path() / "assets",
         .clock = std::make_shared<engine::ManualClock>(1'700'000'000'000)});
@@ -67,6 +63,12 @@ struct FrameStepWorld {
     }
     runtime->Step(1.0f / 60.0f);  // sets the frame delta the player reads
   }
+  ~FrameStepWorld() {
+    runtime.reset();  // ends the player and the rest of the system state
+    Master::Util::IsLog(true);
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+  }
 
   std::filesystem::path dataDir;
   std::unique_ptr<engine::Runtime> runtime;
@@ -75,21 +77,16 @@ struct FrameStepWorld {
 };
 
 void BM_FrameStep(benchmark::State& state) {
-  static FrameStepWorld* world = new FrameStepWorld();
+  FrameStepWorld world;
   Master::SPlayer& player = Master::SPlayer::instance();
   for (int i = 0; i < 120; ++i) player.Update();  // warm-up: snapshots, second ticks
   bench::AllocScope allocs;
   for (auto _ : state) {
     player.Update();
-    benchmark::DoNotOptimize(world->fires);
+    benchmark::DoNotOptimize(world.fires);
   }
   allocs.Report(state);
 }
+BENCHMARK(BM_FrameStep);
 
 }  // namespace
-
-namespace bench {
-// The player and its Runtime live until the process ends, and only one Runtime may exist
-// at a time, so this benchmark is registered after all others (see main.cpp).
-void RegisterFrameStepBenchmark() { benchmark::RegisterBenchmark("BM_FrameStep", BM_FrameStep); }
-}  // namespace bench

@@ -10,7 +10,12 @@ function(bk_glob_sources target dir)
   target_sources(${target} PRIVATE ${sources})
 endfunction()
 
-# One test binary per test folder, each TEST registered with CTest.
+# One test binary per test folder, registered with CTest two ways: each TEST in a
+# process of its own, and the whole binary in one process (test
+# "<name>.AllInOneProcess", label "one-process"). Both carry the folder's path
+# under tests/ as a label, e.g. "core" or "platform/engine":
+#   ctest -L one-process      ctest -LE one-process      ctest -L platform/engine
+# (Discovered tests take one label only: CMake's discovery splits a list of them.)
 function(bk_add_test_folder name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   add_executable(${name} ${sources})
@@ -19,6 +24,9 @@ function(bk_add_test_folder name dir)
   target_compile_definitions(${name} PRIVATE
     BK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" BK_ASSETS_DIR="${PROJECT_SOURCE_DIR}/assets")
   bk_target_warnings(${name})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${dir})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120)
+    PROPERTIES TIMEOUT 120 LABELS ${folder})
+  add_test(NAME ${name}.AllInOneProcess COMMAND ${name})
+  set_tests_properties(${name}.AllInOneProcess PROPERTIES TIMEOUT 300 LABELS "one-process;${folder}")
 endfunction()

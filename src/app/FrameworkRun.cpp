@@ -87,6 +87,8 @@ class Job {
     // The report lists the framework's own lines, so its log switches are on for this job.
     sdk::SdkTest::NeedLog(true);
     currency::Currency::InstallMoneyText();
+    // Presenter classes register here, before CheckInit, with one PresenterRegistry::Register<T>()
+    // per class of each subsystem; the framework itself defines none.
     Master::SPlayer& player = Master::SPlayer::instance();
     requestsBefore_ = calendar_.timeRequestsSent();
     answersBefore_ = calendar_.timeAnswersReceived();

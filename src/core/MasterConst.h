@@ -13,11 +13,11 @@ class MasterConst {
   static constexpr bool TestAllowFunGameSwitch = true;
   static constexpr float TestAllowFunGameSwitchInterval = 5.0f;
 
-  static inline bool ValidPausePhysic2D = false;
-  static inline bool ValidPausePhysic3D = false;
-  static inline float FlyRewardCashSize = 98;
-  static inline float FlyRewardGoldSize = 78;
-  static inline bool UseCurrency = true;
+  static constexpr bool ValidPausePhysic2D = false;
+  static constexpr bool ValidPausePhysic3D = false;
+  static constexpr float FlyRewardCashSize = 98;
+  static constexpr float FlyRewardGoldSize = 78;
+  static constexpr bool UseCurrency = true;
 
   // Empty (with an error log line) when the settings asset is missing or lacks the value.
   static const std::string& AI_HELPER_KEY();

@@ -1,5 +1,6 @@
 #include "core/PlayerPrefsMgr.h"
 
+#include "core/base/SystemState.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -13,10 +14,7 @@ struct Records {
   std::map<std::string, float> fltKey;
 };
 
-Records& records() {
-  static Records instance;
-  return instance;
-}
+Records& records() { return SystemState::Of<Records>(); }
 
 }  // namespace
 

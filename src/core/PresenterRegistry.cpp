@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "core/base/SystemState.h"
+
 namespace Master {
 
-std::vector<PresenterRegistry::Entry>& PresenterRegistry::entries() {
-  static std::vector<Entry> all;
-  return all;
-}
+namespace {
+struct Registered {
+  std::vector<PresenterRegistry::Entry> entries;
+};
+}  // namespace
+
+std::vector<PresenterRegistry::Entry>& PresenterRegistry::entries() { return SystemState::Of<Registered>().entries; }
 
 void PresenterRegistry::Add(Entry entry) {
   auto& all = entries();

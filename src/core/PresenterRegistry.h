@@ -1,6 +1,7 @@
-// The factories of every concrete presenter class the program defines.
-// A presenter class registers once with BK_REGISTER_PRESENTER(Type) in its
-// .cpp; the player creates one of each at start-up (LoadAllPresenter).
+// The factories of every concrete presenter class the program defines, kept in
+// the system state. Start-up registers each subsystem's classes with an explicit
+// Register<T>() call before SPlayer::CheckInit, which creates one of each
+// (LoadAllPresenter).
 #pragma once
 
 #include <functional>
@@ -26,14 +27,14 @@ class PresenterRegistry {
     std::function<ISRemoveAbleContainer*(SPresenter&)> listenerOf;
   };
 
+  // Registers T once; repeats are ignored.
   template <class T>
-  static bool Register() {
+  static void Register() {
     static_assert(std::is_base_of_v<SPresenter, T>, "presenters derive from SPresenter");
     static_assert(!std::is_abstract_v<T>, "only concrete presenters are created");
     static_assert(std::is_default_constructible_v<T>, "presenters are created with their default constructor");
     Add(Entry{typeid(T), ReflectionUtils::TypeName(typeid(T)), [] { return std::unique_ptr<SPresenter>(new T()); },
               [](SPresenter& p) { return ReflectionUtils::GetListenerContainer(static_cast<T&>(p)); }});
-    return true;
   }
 
   // The entry of a registered class, or null.
@@ -45,10 +46,3 @@ class PresenterRegistry {
 };
 
 }  // namespace Master
-
-#define BK_PRESENTER_CONCAT_INNER(a, b) a##b
-#define BK_PRESENTER_CONCAT(a, b) BK_PRESENTER_CONCAT_INNER(a, b)
-// Registers a concrete presenter class; use once, at namespace scope of its .cpp.
-#define BK_REGISTER_PRESENTER(Type)                                      \
-  [[maybe_unused]] static const bool BK_PRESENTER_CONCAT(bkPresenterRegistered_, __COUNTER__) = \
-      ::Master::PresenterRegistry::Register<Type>()

@@ -6,6 +6,7 @@
 #include "core/PlayerPrefsMgr.h"
 #include "core/SPlayer.h"
 #include "core/Util.h"
+#include "core/base/SystemState.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Utf8.h"
 #include "platform/engine/Debug.h"
@@ -13,15 +14,12 @@
 
 namespace Master {
 
-SDataManager& SDataManager::instance() {
-  static SDataManager manager;
-  return manager;
-}
+SDataManager& SDataManager::instance() { return SystemState::Of<SDataManager>(); }
 
 void SDataManager::CheckInit() { _isInit = true; }
 
 std::string SDataManager::OptionKey(const std::string& typeName) {
-  return (SPlayer::IsEmptyPackage ? PlaceSaveKey : SaveKey) + typeName;
+  return (SPlayer::IsEmptyPackage() ? PlaceSaveKey : SaveKey) + typeName;
 }
 
 void SDataManager::Update() {
@@ -92,7 +90,7 @@ void SDataManager::SaveAllDataOnFrame() {
   }
 }
 
-void SDataManager::NeedFlushData() { _needFlushData = true; }
+void SDataManager::NeedFlushData() { instance()._needFlushData = true; }
 
 void SDataManager::SaveDataNow(ISDataOption& option) {
   if (!option.isDirty) return;

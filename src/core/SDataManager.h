@@ -19,6 +19,7 @@ class SDataManager {
   // Suffix of the key that keeps an unreadable stored value for diagnosis.
   static constexpr const char* CorruptSuffix = "__corrupt";
 
+  // The saved-data manager of the system state.
   static SDataManager& instance();
 
   void CheckInit();
@@ -44,18 +45,19 @@ class SDataManager {
 
   // Asks for a store flush at the end of this frame's Update.
   static void NeedFlushData();
-  static bool needFlushData() { return _needFlushData; }
+  static bool needFlushData() { return instance()._needFlushData; }
   static void SaveDataNow(ISDataOption& option);
 
   const std::vector<std::unique_ptr<ISDataOption>>& options() const { return _options; }
 
  private:
+  friend class SystemState;
   SDataManager() = default;
   static std::string OptionKey(const std::string& typeName);
 
   std::vector<std::unique_ptr<ISDataOption>> _options;
   bool _isInit = false;
-  static inline bool _needFlushData = false;
+  bool _needFlushData = false;
 };
 
 template <class T>

@@ -7,6 +7,7 @@
 #include "core/SDataManager.h"
 #include "core/base/Saturating.h"
 #include "core/Util.h"
+#include "core/base/SystemState.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Time.h"
@@ -39,10 +40,7 @@ void InvokeAll(const std::vector<D>& list, A... args) {
 
 }  // namespace
 
-SDateManager& SDateManager::instance() {
-  static SDateManager manager;
-  return manager;
-}
+SDateManager& SDateManager::instance() { return SystemState::Of<SDateManager>(); }
 
 float SDateManager::RequestInterval(int32_t requestCount) {
   if (requestCount == 0) return 0;

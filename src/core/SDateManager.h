@@ -16,6 +16,7 @@ class SDateManager {
   using GameTimeData = Master::GameTimeData;
   static constexpr const char* SaveKey = "S_GameTimeData";
 
+  // The calendar of the system state.
   static SDateManager& instance();
 
   void CheckInit();
@@ -35,7 +36,7 @@ class SDateManager {
   void RemoveRequestServerTimeImpl(const Delegate<void()>& callback);
 
   int64_t countdownNewDay() const { return _countdownNewDay; }
-  static bool requestTimeOk() { return _requestTimeOk; }
+  static bool requestTimeOk() { return instance()._requestTimeOk; }
   float playTime() const { return static_cast<float>(_data.playTime); }
   int64_t offlineTime() const { return _offlineTime; }
   int64_t curTime() const { return _curTime; }
@@ -55,6 +56,7 @@ class SDateManager {
   static float RequestInterval(int32_t requestCount);
 
  private:
+  friend class SystemState;
   SDateManager() = default;
   void LoadData();
   void SaveData();
@@ -79,7 +81,7 @@ class SDateManager {
   std::vector<Delegate<void()>> _onNewDayCallback;
   std::vector<Delegate<void()>> _requestServerTimeImpl;
   int64_t _countdownNewDay = 0;
-  static inline bool _requestTimeOk = false;
+  bool _requestTimeOk = false;
   float _secondTickInterval = 0;
 };
 

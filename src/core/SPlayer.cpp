@@ -8,6 +8,7 @@
 #include "core/SDataManager.h"
 #include "core/SDateManager.h"
 #include "core/SPlayerComponent.h"
+#include "core/base/SystemState.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -31,10 +32,10 @@ constexpr int64_t kOfflineTickMinSeconds = 10;
 
 SPlayer::SPlayer() = default;
 
-SPlayer& SPlayer::instance() {
-  static SPlayer player;
-  return player;
-}
+SPlayer& SPlayer::instance() { return SystemState::Of<SPlayer>(); }
+
+bool SPlayer::IsEmptyPackage() { return instance()._isEmptyPackage; }
+void SPlayer::IsEmptyPackage(bool value) { instance()._isEmptyPackage = value; }
 
 SPlayer::Listener& SPlayer::listener() { return instance()._listener; }
 STimer& SPlayer::timer() { return instance()._timer; }
@@ -169,6 +170,7 @@ void SPlayer::CheckInit() {
   calendar.AddTimeUpdateCallback(Delegate<void(int64_t)>(this, &SPlayer::OnTimeUpdate));
   calendar.AddRequestServerTimeImpl(Delegate<void()>(this, &SPlayer::RequestServerTime));
 
+  // The host lives as long as the Runtime; its component ends the system state with it.
   engine::GameObject* host = engine::GameObject::Create("SPlayer");
   engine::DontDestroyOnLoad(host);
   _component = host->AddComponent<SPlayerComponent>();

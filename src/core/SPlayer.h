@@ -47,8 +47,11 @@ class SPlayer {
   using ComponentInstaller = std::function<void(engine::GameObject&)>;
 
   // Saved-data options use the placeholder key prefix while true.
-  static inline bool IsEmptyPackage = false;
+  static bool IsEmptyPackage();
+  static void IsEmptyPackage(bool value);
 
+  // The player of the system state (see SystemState): made on first use, ended
+  // with the Runtime whose object carries its component.
   static SPlayer& instance();
   static Listener& listener();
   static STimer& timer();
@@ -93,7 +96,7 @@ class SPlayer {
   int64_t countdownNewDay() const;
   SPlayerComponent* component() const { return _component; }
 
-  // Start-up, once per process.
+  // Start-up, once per system state.
   void CheckInit();
   void OnEnterMainScene();
   void OnExitMainScene();
@@ -112,6 +115,7 @@ class SPlayer {
 
  private:
   friend class SPlayerComponent;
+  friend class SystemState;
   SPlayer();
 
   static void AddPresenterImpl(std::unique_ptr<SPresenter> presenter, ISRemoveAbleContainer* listener);
@@ -119,7 +123,7 @@ class SPlayer {
   void UpdateRunningState();
   void InvokeUpdateCallbacks();
 
-  // Process-wide state (static in the player's interface).
+  // State read through the player's static interface.
   std::vector<std::unique_ptr<SPresenter>> s_presenters;
   std::vector<ISRemoveAbleContainer*> s_presenterListeners;
   STimer _timer;
@@ -137,6 +141,7 @@ class SPlayer {
   bool _isRunning = true;
   int32_t _runningState = 1;
   std::vector<ComponentInstaller> _componentInstallers;
+  bool _isEmptyPackage = false;
 
   // Instance state.
   bool _isInit = false;

@@ -12,6 +12,7 @@
 #include "core/SDateManager.h"
 #include "core/SPlayer.h"
 #include "core/Util.h"
+#include "core/base/SystemState.h"
 #include "platform/engine/WebRequest.h"
 
 namespace Master {
@@ -39,7 +40,11 @@ void SPlayerComponent::OnApplicationPause(bool paused) {
 void SPlayerComponent::OnApplicationQuit() { SDataManager::instance().SaveAllDataNow(); }
 
 void SPlayerComponent::OnDestroy() {
-  if (_player && _player->_component == this) _player->_component = nullptr;
+  if (!_player || _player->_component != this) return;
+  _player->_component = nullptr;
+  _player = nullptr;
+  // The player's object lives as long as its Runtime: the system state ends with it.
+  SystemState::Reset();
 }
 
 void SPlayerComponent::StartSendTimeRequest() {

@@ -23,6 +23,7 @@ class SPlayerComponent : public engine::MonoBehaviour {
   void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
+  // Destroying the player's own component ends the system state (SystemState::Reset).
   void OnDestroy() override;
 
   // Asks the web sites of timeUrlList() in turn for their Date header and

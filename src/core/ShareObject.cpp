@@ -1,11 +1,16 @@
 #include "core/ShareObject.h"
 
+#include "core/base/SystemState.h"
+
 namespace Master {
 
-std::map<std::string, std::any>& ShareObject::objs() {
-  static std::map<std::string, std::any> objects;
-  return objects;
-}
+namespace {
+struct SharedObjects {
+  std::map<std::string, std::any> objects;
+};
+}  // namespace
+
+std::map<std::string, std::any>& ShareObject::objs() { return SystemState::Of<SharedObjects>().objects; }
 
 void ShareObject::Add(const std::string& key, std::any value) { objs()[key] = std::move(value); }
 

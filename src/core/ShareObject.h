@@ -1,4 +1,4 @@
-// A process-wide name -> object map for handing objects between subsystems.
+// The system state's name -> object map for handing objects between subsystems.
 // Nothing in it is stored on disk.
 #pragma once
 

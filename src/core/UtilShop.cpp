@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Util.h"
+#include "core/base/SystemState.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 
@@ -18,10 +19,7 @@ struct Catalogue {
   std::optional<std::vector<ShopGoodItem>> goods;
 };
 
-Catalogue& catalogue() {
-  static Catalogue instance;
-  return instance;
-}
+Catalogue& catalogue() { return SystemState::Of<Catalogue>(); }
 
 // Nearest with halves to even, at two decimals.
 double RoundPrice(double price) { return std::nearbyint(price * 100.0) / 100.0; }

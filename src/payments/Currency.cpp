@@ -8,6 +8,7 @@
 
 #include "core/MasterConst.h"
 #include "core/base/NumberFormat.h"
+#include "core/base/SystemState.h"
 #include "core/PlayerPrefsMgr.h"
 #include "core/Util.h"
 #include "payments/CurrencyDef.h"
@@ -27,7 +28,7 @@ constexpr std::string_view kTestButtonTag = "InitTestModeBtn";
 constexpr std::string_view kTestModeOff = "测试模式没开-不创建按钮";
 constexpr std::string_view kTestButtonExists = "有按钮存在-不再创建";
 
-// Process-wide and never torn down, like the other singletons: the button may outlive the UI at exit.
+// Kept in the system state.
 struct CurrencyState {
   std::unique_ptr<Currency> current;
   std::unique_ptr<CurrencyTestButton> testButton;
@@ -35,10 +36,7 @@ struct CurrencyState {
   int index = -1;
 };
 
-CurrencyState& State() {
-  static auto* state = new CurrencyState();
-  return *state;
-}
+CurrencyState& State() { return Master::SystemState::Of<CurrencyState>(); }
 
 template <class C>
 std::unique_ptr<Currency> Make() {

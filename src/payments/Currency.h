@@ -1,4 +1,4 @@
-// The player's currency: chosen once per process from the stored country code, it converts dollar
+// The player's currency: chosen once per system state from the stored country code, it converts dollar
 // amounts at a fixed rate and formats them. The static operations use (and first choose) the current one.
 #pragma once
 

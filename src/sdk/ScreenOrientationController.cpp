@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/base/SystemState.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -21,17 +22,22 @@ class NoScalerHost final : public IOrientationHost {
 
 }  // namespace
 
+ScreenOrientationController*& ScreenOrientationController::_instance() {
+  return Master::SystemState::Of<Shared>().instance;
+}
+
 ScreenOrientationController* ScreenOrientationController::Instance() {
-  if (!_instance) {
+  ScreenOrientationController*& instance = _instance();
+  if (!instance) {
     engine::GameObject* object = engine::GameObject::Create("ScreenOrientationController");
     engine::DontDestroyOnLoad(object);
-    _instance = object->AddComponent<ScreenOrientationController>();
+    instance = object->AddComponent<ScreenOrientationController>();
   }
-  return _instance;
+  return instance;
 }
 
 void ScreenOrientationController::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
+  if (_instance() == this) _instance() = nullptr;
 }
 
 void ScreenOrientationController::SwitchOrientation(ScreenOrientation orientation, std::function<void()> complete) {

@@ -29,7 +29,11 @@ class ScreenOrientationController final : public engine::MonoBehaviour {
   void OnDestroy() override;
 
  private:
-  static inline ScreenOrientationController* _instance = nullptr;
+  struct Shared {
+    ScreenOrientationController* instance = nullptr;
+  };
+  // The controller remembered by Instance(), kept in the system state.
+  static ScreenOrientationController*& _instance();
 
   std::shared_ptr<IOrientationHost> _host;
   std::function<void()> _complete;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/TextCompare.h"
+#include "core/base/SystemState.h"
 #include "sdk/SdkConst.h"
 #include "sdk/bridge/Mgr.h"
 #include "sdk/utils/Loom.h"
@@ -29,10 +30,7 @@ void RunAll(const std::vector<SdkAb::Action>& list) {
 
 }  // namespace
 
-SdkAb::State& SdkAb::state() {
-  static State s;
-  return s;
-}
+SdkAb::State& SdkAb::state() { return Master::SystemState::Of<State>(); }
 
 void SdkAb::Init() {
   auto& s = state();

@@ -45,6 +45,7 @@ class SdkAb {
   static void OnAction(const std::string& key, int32_t intValue, const std::string& strValue);
 
  private:
+  // Kept in the system state.
   struct State {
     bool allowGameFun = false;
     SdkAction::OnAction onAction;

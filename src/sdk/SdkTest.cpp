@@ -1,16 +1,14 @@
 #include "sdk/SdkTest.h"
 
 #include "core/base/LogSwitch.h"
+#include "core/base/SystemState.h"
 #include "sdk/SdkConst.h"
 #include "sdk/SdkLog.h"
 #include "sdk/bridge/Mgr.h"
 
 namespace sdk {
 
-SdkTest::Switches& SdkTest::State() {
-  static Switches switches;
-  return switches;
-}
+SdkTest::Switches& SdkTest::State() { return Master::SystemState::Of<Switches>(); }
 
 void SdkTest::Init() {
   auto& s = State();

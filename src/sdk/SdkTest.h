@@ -36,6 +36,7 @@ class SdkTest {
   }
 
  private:
+  // Kept in the system state.
   struct Switches {
     std::string testConfig;
     bool needLog = false;

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "core/base/SystemState.h"
+
 namespace Master {
 
 namespace {
@@ -10,12 +12,12 @@ size_t s_walkCursor = 0;
 bool s_walking = false;
 }  // namespace
 
-tweening::TweenManager& tw::Manager() {
-  static tweening::TweenManager manager;
-  return manager;
-}
+tw::Shared& tw::State() { return SystemState::Of<Shared>(); }
+
+tweening::TweenManager& tw::Manager() { return State().manager; }
 
 tweening::Tween tw::AddTweenX(tweening::Tween tween) {
+  std::vector<tweening::Tween>& s_allTweenListX = State().tweenListX;
   tween.SetUpdateManual(true);
   s_allTweenListX.push_back(tween);
   tween.OnKill([tween] { RemoveFromListX(tween); });
@@ -23,6 +25,7 @@ tweening::Tween tw::AddTweenX(tweening::Tween tween) {
 }
 
 void tw::RemoveFromListX(const tweening::Tween& tween) {
+  std::vector<tweening::Tween>& s_allTweenListX = State().tweenListX;
   for (size_t i = 0; i < s_allTweenListX.size(); ++i) {
     if (s_allTweenListX[i] == tween) {
       s_allTweenListX.erase(s_allTweenListX.begin() + static_cast<std::ptrdiff_t>(i));
@@ -33,6 +36,7 @@ void tw::RemoveFromListX(const tweening::Tween& tween) {
 }
 
 void tw::UpdateTweenX(float dt) {
+  std::vector<tweening::Tween>& s_allTweenListX = State().tweenListX;
   s_walking = true;
   struct Done {
     ~Done() { s_walking = false; }

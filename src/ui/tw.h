@@ -11,7 +11,7 @@ namespace Master {
 
 class tw {
  public:
-  // The tween manager of the process (capacity preset by the player's start-up).
+  // The tween manager of the system state (capacity preset by the player's start-up).
   static tweening::TweenManager& Manager();
 
   // Puts the tween on the manual clock: manual update mode, appended to
@@ -19,12 +19,17 @@ class tw {
   static tweening::Tween AddTweenX(tweening::Tween tween);
   // Advances every tween on the manual clock by dt.
   static void UpdateTweenX(float dt);
-  static const std::vector<tweening::Tween>& allTweenListX() { return s_allTweenListX; }
+  static const std::vector<tweening::Tween>& allTweenListX() { return State().tweenListX; }
 
  private:
   static void RemoveFromListX(const tweening::Tween& tween);
 
-  static inline std::vector<tweening::Tween> s_allTweenListX;
+  // Kept in the system state; the list's handles end before their manager.
+  struct Shared {
+    tweening::TweenManager manager;
+    std::vector<tweening::Tween> tweenListX;
+  };
+  static Shared& State();
 };
 
 }  // namespace Master

@@ -35,12 +35,11 @@ class RecordingPresenter final : public Master::SPresenter {
   void OnNewDay() override { ++newDays; }
   void OnOfflineTimeTick(int64_t offline) override { offlineTicks.push_back(offline); }
 
-  static inline int inits = 0;
-  static inline int ticks = 0;
-  static inline int newDays = 0;
-  static inline std::vector<int64_t> offlineTicks;
+  int inits = 0;
+  int ticks = 0;
+  int newDays = 0;
+  std::vector<int64_t> offlineTicks;
 };
-BK_REGISTER_PRESENTER(RecordingPresenter);
 
 struct Progress {
   int level = 1;
@@ -51,6 +50,12 @@ constexpr int64_t kHour = 3600;
 
 class FrameworkBoot : public bktest::RuntimeFixture {
  protected:
+  // Start-up registers the program's presenter classes before CheckInit.
+  FrameworkBoot() { Master::PresenterRegistry::Register<RecordingPresenter>(); }
+
+  // The one presenter start-up created (a missing one would be made now, with no calls recorded).
+  static RecordingPresenter& Recorder() { return *SPlayer::GetPresenter<RecordingPresenter>(); }
+
   int64_t NowSeconds() const { return clock->NowUnixMillis() / 1000; }
 
   // Steps half-second frames (the calendar counts at most 0.5 s a frame) for `seconds`.
@@ -85,7 +90,7 @@ TEST_F(FrameworkBoot, StartUpRunsTheSdkStepsInOrderAndTheClockStarts) {
   EXPECT_EQ(descriptorWarnings, 1);
   ASSERT_NE(SPlayer::instance().component(), nullptr);
   EXPECT_EQ(SPlayer::instance().component()->gameObject()->name(), "SPlayer");
-  EXPECT_EQ(RecordingPresenter::inits, 1);
+  EXPECT_EQ(Recorder().inits, 1);
   EXPECT_FALSE(SPlayer::isTimeOk());
 
   RunSeconds(1);
@@ -93,8 +98,8 @@ TEST_F(FrameworkBoot, StartUpRunsTheSdkStepsInOrderAndTheClockStarts) {
   EXPECT_TRUE(SPlayer::isTimeOk());
   EXPECT_NEAR(static_cast<double>(SPlayer::curTime()), static_cast<double>(NowSeconds()), 1.0);
   // A first start counts the first accepted time as a new day, and has no offline time.
-  EXPECT_EQ(RecordingPresenter::newDays, 1);
-  EXPECT_TRUE(RecordingPresenter::offlineTicks.empty());
+  EXPECT_EQ(Recorder().newDays, 1);
+  EXPECT_TRUE(Recorder().offlineTicks.empty());
 }
 
 TEST_F(FrameworkBoot, TheCalendarCountsItsRequestsAndAnswersWithTheLogOff) {
@@ -129,18 +134,18 @@ TEST_F(FrameworkBoot, TimeAwayReachesPresentersAsOfflineTimeAndMidnightAsOneNewD
   StoreCalendar(NowSeconds() - 3 * kHour, NowSeconds() - 24 * kHour);
   SPlayer::instance().CheckInit();
   RunSeconds(1);
-  ASSERT_EQ(RecordingPresenter::offlineTicks.size(), 1u);
-  EXPECT_NEAR(static_cast<double>(RecordingPresenter::offlineTicks[0]), 3.0 * kHour, 2.0);
-  EXPECT_EQ(RecordingPresenter::newDays, 0);
+  ASSERT_EQ(Recorder().offlineTicks.size(), 1u);
+  EXPECT_NEAR(static_cast<double>(Recorder().offlineTicks[0]), 3.0 * kHour, 2.0);
+  EXPECT_EQ(Recorder().newDays, 0);
 
   // Two hours in the background crosses midnight (the fixture starts at 22:13 UTC).
   runtime->SetApplicationPaused(true);
   clock->Advance(2 * kHour * 1000);
   runtime->SetApplicationPaused(false);
   RunSeconds(1);
-  EXPECT_EQ(RecordingPresenter::newDays, 1);
-  ASSERT_EQ(RecordingPresenter::offlineTicks.size(), 2u);
-  EXPECT_NEAR(static_cast<double>(RecordingPresenter::offlineTicks[1]), 2.0 * kHour, 3.0);
+  EXPECT_EQ(Recorder().newDays, 1);
+  ASSERT_EQ(Recorder().offlineTicks.size(), 2u);
+  EXPECT_NEAR(static_cast<double>(Recorder().offlineTicks[1]), 2.0 * kHour, 3.0);
   EXPECT_NEAR(static_cast<double>(SPlayer::instance().countdownNewDay()), 22.0 * kHour, 2.0 * kHour);
 }
 

@@ -54,15 +54,36 @@ TEST_F(LoomTest, ActionQueuedByAnActionRunsOneFrameLater) {
 }
 
 TEST_F(LoomTest, DelayedActionRunsOnTheFirstFrameAtItsTime) {
-  Step(0.1f);
-  Loom::Current()->QueueOnMainThread(Mark("late"), 0.5f);
-  Loom::Current()->QueueOnMainThread(Mark("later"), 0.9f);
-  for (int i = 0; i < 4; ++i) Step(0.1f);  // 0.4 s after queuing
+  // Either order of queuing: the earlier action must not wait for the later one.
+  for (const bool earlierFirst : {true, false}) {
+    ran.clear();
+    Step(0.1f);
+    if (earlierFirst) Loom::Current()->QueueOnMainThread(Mark("late"), 0.5f);
+    Loom::Current()->QueueOnMainThread(Mark("later"), 0.9f);
+    if (!earlierFirst) Loom::Current()->QueueOnMainThread(Mark("late"), 0.5f);
+    for (int i = 0; i < 4; ++i) Step(0.1f);  // 0.4 s after queuing
+    EXPECT_TRUE(ran.empty());
+    Step(0.1f);  // 0.5 s
+    EXPECT_EQ(ran, (std::vector<std::string>{"late"})) << "earlier first: " << earlierFirst;
+    for (int i = 0; i < 5; ++i) Step(0.1f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"late", "later"})) << "earlier first: " << earlierFirst;
+  }
+}
+
+TEST_F(LoomTest, ActionsPostedFromOtherThreadsRunOnTheNextFrame) {
+  Loom* loom = Loom::Current();
+  Step(0.1f);  // a frame with nothing pending
+  std::vector<std::thread> posters;
+  for (int t = 0; t < 4; ++t) {
+    posters.emplace_back([this, loom, t] { loom->QueueOnMainThread(Mark("t" + std::to_string(t))); });
+  }
+  for (auto& poster : posters) poster.join();
   EXPECT_TRUE(ran.empty());
-  Step(0.1f);  // 0.5 s
-  EXPECT_EQ(ran, (std::vector<std::string>{"late"}));
-  for (int i = 0; i < 5; ++i) Step(0.1f);
-  EXPECT_EQ(ran, (std::vector<std::string>{"late", "later"}));
+  Step(0.1f);
+  EXPECT_EQ(ran.size(), 4u);
+  loom->QueueOnMainThread(Mark("again"));  // the list was emptied once; it must be seen again
+  Step(0.1f);
+  EXPECT_EQ(ran.size(), 5u);
 }
 
 void WaitUntilIdle() {

@@ -24,7 +24,10 @@ TEST_F(SdkFixture, GetBridgeInstallsTheFixedProxyOnceAndKeepsIt) {
 }
 
 // The fixed proxy cannot be built without its settings; the empty proxy takes its place for good.
-class MissingSettings : public ::testing::TestWithParam<const char*> {};
+class MissingSettings : public ::testing::TestWithParam<const char*> {
+ protected:
+  bktest::FreshSystemState freshState;
+};
 
 TEST_P(MissingSettings, FallBackToTheSameEmptyProxy) {
   bktest::TempDir assets;

@@ -33,6 +33,7 @@ TEST(SdkLogTest, UnforcedLinesFollowTheSwitchForcedOnesAlwaysShow) {
 }
 
 TEST(SdkLogTest, OnIosInformationLinesGoToTheNativePrinter) {
+  bktest::FreshSystemState freshState;
   bktest::TempDir data;
   engine::Runtime rt(engine::RuntimeOptions{
       .dataDir = data.path(), .assetsDir = BK_ASSETS_DIR, .platform = engine::RuntimePlatform::IPhonePlayer});

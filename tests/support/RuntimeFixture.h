@@ -1,5 +1,6 @@
 // Test fixture: a headless engine Runtime over a fresh temporary data folder,
-// driven by a manual clock so tests control "now" and the time zone.
+// driven by a manual clock so tests control "now" and the time zone, and a
+// fresh system state: each test starts as a new process would.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Runtime.h"
+#include "support/FreshSystemState.h"
 
 namespace bktest {
 
@@ -52,6 +54,8 @@ class RuntimeFixture : public ::testing::Test {
     runtime->Step(dt);
   }
 
+  // First member: it ends the state after the Runtime, whose objects still see the state they were made in.
+  FreshSystemState freshState;
   TempDir dataDir;
   std::shared_ptr<engine::ManualClock> clock;
   std::unique_ptr<engine::Runtime> runtime;

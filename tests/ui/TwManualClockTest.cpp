@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/FreshSystemState.h"
 #include "ui/tw.h"
 
 namespace Master {
@@ -9,10 +10,10 @@ tweening::Tween FloatTween(float& value, float end, float duration) {
   return tw::Manager().ToFloat([&value] { return value; }, [&value](float v) { value = v; }, end, duration);
 }
 
-// The manager is process-wide: drop what a test leaves running.
+// The manager and the manual list belong to the system state: each test gets fresh ones.
 class TwManualClock : public ::testing::Test {
  protected:
-  ~TwManualClock() override { tw::Manager().KillAll(); }
+  bktest::FreshSystemState freshState;
 };
 
 TEST_F(TwManualClock, TweensMoveOnlyByTheGivenDeltaAndLeaveTheListWhenDone) {

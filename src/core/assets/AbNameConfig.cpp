@@ -3,6 +3,7 @@
 #include <any>
 
 #include "core/ShareObject.h"
+#include "core/base/SystemState.h"
 #include "core/assets/ContentPipelineSettings.h"
 #include "core/assets/MainTea.h"
 #include "platform/crypto/Hex.h"
@@ -42,7 +43,9 @@ std::optional<crypto::Bytes> KeyBytesFromName(std::string_view name, const std::
 
 }  // namespace
 
-std::unordered_map<std::string, std::string> AbNameConfig::_finalNames;
+std::unordered_map<std::string, std::string>& AbNameConfig::_finalNames() {
+  return SystemState::Of<FinalNames>().names;
+}
 
 std::optional<crypto::Bytes> AbNameConfig::FindMainTeaKey() {
   const auto settings = ContentPipelineSettings::Load();
@@ -68,7 +71,8 @@ std::optional<crypto::Bytes> AbNameConfig::mainTeaKey() {
 }
 
 std::optional<std::string> AbNameConfig::GetName(const std::string& abName) {
-  if (const auto it = _finalNames.find(abName); it != _finalNames.end()) return it->second;
+  auto& finalNames = _finalNames();
+  if (const auto it = finalNames.find(abName); it != finalNames.end()) return it->second;
   const auto key = mainTeaKey();
   if (!key) {
     engine::Debug::LogError("AbNameConfig->no name key, cannot name bundle " + abName);
@@ -76,7 +80,7 @@ std::optional<std::string> AbNameConfig::GetName(const std::string& abName) {
   }
   const auto encrypted = XXTEA::Encrypt(crypto::Utf8::ToBytes(abName), *key);
   std::string name = BytesToHexString(crypto::Md5::Hash(encrypted));
-  _finalNames.emplace(abName, name);
+  finalNames.emplace(abName, name);
   return name;
 }
 

@@ -20,17 +20,21 @@ class AbNameConfig {
   static constexpr size_t kSecondMarkerPos = 31;
 
   // 32 lower-case hex digits, cached per name; nullopt while there is no name key.
-  static std::optional<std::string> GetName(const std::string& abName);
+  [[nodiscard]] static std::optional<std::string> GetName(const std::string& abName);
   // GetName plus the bundle extension from the content pipeline settings.
-  static std::optional<std::string> NameWithExt(const std::string& abName);
+  [[nodiscard]] static std::optional<std::string> NameWithExt(const std::string& abName);
   static std::string BytesToHexString(crypto::ByteView bytes);
   // Built once and kept in ShareObject under "main_tea_key"; nullopt when no asset matches.
-  static std::optional<crypto::Bytes> mainTeaKey();
+  [[nodiscard]] static std::optional<crypto::Bytes> mainTeaKey();
 
  private:
   static std::optional<crypto::Bytes> FindMainTeaKey();
 
-  static std::unordered_map<std::string, std::string> _finalNames;
+  struct FinalNames {
+    std::unordered_map<std::string, std::string> names;
+  };
+  // Logical name -> final name, kept in the system state.
+  static std::unordered_map<std::string, std::string>& _finalNames();
 };
 
 }  // namespace Master

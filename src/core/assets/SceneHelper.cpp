@@ -1,35 +1,37 @@
 #include "core/assets/SceneHelper.h"
 
 #include "core/Util.h"
+#include "core/base/SystemState.h"
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 
 namespace Master {
 
-SceneHelper* SceneHelper::s_instance = nullptr;
-bool SceneHelper::s_isSceneLoading = false;
+SceneHelper::Shared& SceneHelper::State() { return SystemState::Of<Shared>(); }
 
 SceneHelper* SceneHelper::instance() {
-  if (!s_instance) {
+  Shared& s = State();
+  if (!s.instance) {
     engine::GameObject* host = engine::GameObject::Create("[SceneHelper]");
     engine::Object::DontDestroyOnLoad(host);
-    s_instance = host->AddComponent<SceneHelper>();
+    s.instance = host->AddComponent<SceneHelper>();
   }
-  return s_instance;
+  return s.instance;
 }
 
 void SceneHelper::OnDestroy() {
-  if (s_instance != this) return;
-  s_instance = nullptr;
+  Shared& s = State();
+  if (s.instance != this) return;
+  s.instance = nullptr;
   // The routine dies with this object; a load left marked as running would block every later one.
-  s_isSceneLoading = false;
+  s.isSceneLoading = false;
 }
 
 bool SceneHelper::LoadSceneAsync(const std::string& sceneName, const std::string& from,
                                  std::shared_ptr<SceneCallback> callback) {
   const std::string what = "GetItemAsset->" + from + "->LoadScene= " + sceneName;
-  if (s_isSceneLoading) {
+  if (State().isSceneLoading) {
     Util::LogWarning(TAG, what + " -> isSceneLoading=true,CanNotLoadNow!!!");
     return false;
   }
@@ -43,18 +45,18 @@ bool SceneHelper::LoadSceneAsync(const std::string& sceneName, const std::string
 }
 
 engine::Routine SceneHelper::LoadRoutine(std::string sceneName, std::shared_ptr<SceneCallback> callback) {
-  s_isSceneLoading = true;
+  State().isSceneLoading = true;
   engine::AsyncOperation* operation = engine::SceneManager::LoadSceneAsync(sceneName);
   if (!operation) {
     if (callback) callback->OnSceneLoadFailed("Can not AsyncScene " + sceneName);
-    s_isSceneLoading = false;
+    State().isSceneLoading = false;
     co_return;
   }
   if (!callback || !callback->OnSceneLoadStart(*operation)) operation->allowSceneActivation(false);
   while (operation->progress() <= kActivationProgress) co_await engine::NextFrame{};
   const bool callbackActivates = callback && callback->OnSceneLoadEnd(*operation);
   if (!callbackActivates) operation->allowSceneActivation(true);
-  s_isSceneLoading = false;
+  State().isSceneLoading = false;
 }
 
 }  // namespace Master

@@ -19,17 +19,21 @@ class SceneHelper : public engine::MonoBehaviour {
   // Created on first use, on an object that survives scene loads.
   static SceneHelper* instance();
   // true when the load was started; false while another load runs or for an empty name.
-  static bool LoadSceneAsync(const std::string& sceneName, const std::string& from,
+  [[nodiscard]] static bool LoadSceneAsync(const std::string& sceneName, const std::string& from,
                              std::shared_ptr<SceneCallback> callback = nullptr);
-  static bool isSceneLoading() { return s_isSceneLoading; }
+  static bool isSceneLoading() { return State().isSceneLoading; }
 
   void OnDestroy() override;
 
  private:
   static engine::Routine LoadRoutine(std::string sceneName, std::shared_ptr<SceneCallback> callback);
 
-  static SceneHelper* s_instance;
-  static bool s_isSceneLoading;
+  // Kept in the system state.
+  struct Shared {
+    SceneHelper* instance = nullptr;
+    bool isSceneLoading = false;
+  };
+  static Shared& State();
 };
 
 }  // namespace Master

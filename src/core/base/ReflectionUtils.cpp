@@ -1,5 +1,7 @@
 #include "core/base/ReflectionUtils.h"
 
+#include "core/base/SystemState.h"
+
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -10,10 +12,10 @@
 namespace Master {
 
 namespace {
-std::vector<std::pair<std::type_index, std::type_index>>& SubClasses() {
-  static std::vector<std::pair<std::type_index, std::type_index>> subClasses;
-  return subClasses;
-}
+struct SubClassTable {
+  std::vector<std::pair<std::type_index, std::type_index>> pairs;
+};
+std::vector<std::pair<std::type_index, std::type_index>>& SubClasses() { return SystemState::Of<SubClassTable>().pairs; }
 }  // namespace
 
 void ReflectionUtils::RegisterSubClass(std::type_index base, std::type_index derived) {

@@ -1,5 +1,6 @@
-// Subclass discovery without run-time reflection: subclasses announce
-// themselves (see PresenterRegistry) and are listed per base type.
+// Subclass discovery without run-time reflection: start-up announces the
+// subclasses (see PresenterRegistry); they are listed per base type and kept
+// in the system state.
 #pragma once
 
 #include <string>

@@ -8,7 +8,7 @@
 namespace crypto {
 
 template <class T>
-class Result {
+class [[nodiscard]] Result {
  public:
   static Result Ok(T value) { return Result(std::move(value), {}); }
   static Result Fail(std::string error) { return Result(std::nullopt, std::move(error)); }

@@ -26,18 +26,18 @@ class XXTEA {
   static Bytes Encrypt(ByteView data, std::string_view key);
   static Bytes Encrypt(std::string_view data, std::string_view key);
 
-  static std::optional<Bytes> Decrypt(ByteView data, ByteView key);
-  static std::optional<Bytes> Decrypt(ByteView data, std::string_view key);
+  [[nodiscard]] static std::optional<Bytes> Decrypt(ByteView data, ByteView key);
+  [[nodiscard]] static std::optional<Bytes> Decrypt(ByteView data, std::string_view key);
 
   static std::string EncryptToBase64String(ByteView data, ByteView key);
   static std::string EncryptToBase64String(std::string_view data, std::string_view key);
   // nullopt also for text that is not strict Base64.
-  static std::optional<Bytes> DecryptBase64String(std::string_view data, ByteView key);
-  static std::optional<Bytes> DecryptBase64String(std::string_view data, std::string_view key);
-  static std::optional<std::string> DecryptToString(ByteView data, ByteView key);
-  static std::optional<std::string> DecryptToString(ByteView data, std::string_view key);
-  static std::optional<std::string> DecryptBase64StringToString(std::string_view data, ByteView key);
-  static std::optional<std::string> DecryptBase64StringToString(std::string_view data, std::string_view key);
+  [[nodiscard]] static std::optional<Bytes> DecryptBase64String(std::string_view data, ByteView key);
+  [[nodiscard]] static std::optional<Bytes> DecryptBase64String(std::string_view data, std::string_view key);
+  [[nodiscard]] static std::optional<std::string> DecryptToString(ByteView data, ByteView key);
+  [[nodiscard]] static std::optional<std::string> DecryptToString(ByteView data, std::string_view key);
+  [[nodiscard]] static std::optional<std::string> DecryptBase64StringToString(std::string_view data, ByteView key);
+  [[nodiscard]] static std::optional<std::string> DecryptBase64StringToString(std::string_view data, std::string_view key);
 };
 
 }  // namespace crypto

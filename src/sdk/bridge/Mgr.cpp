@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/base/SystemState.h"
 #include "sdk/SdkConst.h"
 #include "sdk/SdkLog.h"
 #include "sdk/SdkText.h"
@@ -22,10 +23,13 @@ Result LoggedAnswer(const char* label, const std::string& key, int32_t intValue,
 
 }  // namespace
 
-std::unique_ptr<IBridge>& Mgr::Installed() {
-  static std::unique_ptr<IBridge> bridge;
-  return bridge;
-}
+namespace {
+struct InstalledBridge {
+  std::unique_ptr<IBridge> bridge;
+};
+}  // namespace
+
+std::unique_ptr<IBridge>& Mgr::Installed() { return Master::SystemState::Of<InstalledBridge>().bridge; }
 
 IBridge* Mgr::GetBridge() {
   auto& bridge = Installed();

@@ -1,5 +1,6 @@
 // Chooses and holds the one installed bridge, and writes a bridge-log line for
-// every protocol call. The bridge is installed on first use and never replaced.
+// every protocol call. The bridge is installed on first use and kept, in the
+// system state, until that state ends.
 #pragma once
 
 #include <any>
@@ -19,7 +20,7 @@ class Mgr {
   static bool IsEmptyPackage();
   // Installs a bridge of the caller's choosing when none is installed yet (tests, other hosts).
   // Returns false and leaves the installed bridge alone otherwise.
-  static bool Install(std::unique_ptr<IBridge> bridge);
+  [[nodiscard]] static bool Install(std::unique_ptr<IBridge> bridge);
 
   static void On(const std::string& key, int32_t intValue, const std::string& strValue);
   static void Do(const std::string& key, int32_t intValue, bool boolValue, const std::string& strValue);

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "core/base/SystemState.h"
 #include "sdk/bridge/InProcessProxy.h"
 
 namespace sdk::bridge {
@@ -17,10 +18,11 @@ class ProxyType : public InProcessProxy {
  protected:
   explicit ProxyType(ProxySettings settings) : InProcessProxy(std::move(settings), State()) {}
 
-  static ProxyTypeState& State() {
-    static ProxyTypeState state = ProxyTypeState::From(Derived::kSettingsPath);
-    return state;
-  }
+  // Kept in the system state.
+  struct Shared {
+    ProxyTypeState state = ProxyTypeState::From(Derived::kSettingsPath);
+  };
+  static ProxyTypeState& State() { return Master::SystemState::Of<Shared>().state; }
 };
 
 }  // namespace sdk::bridge

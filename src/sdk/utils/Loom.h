@@ -1,11 +1,13 @@
 // The main-thread queue: native callbacks and background work post actions
 // here, and the "Loom" object runs them during its next per-frame update.
-// The only locks of the system guard its two pending lists.
+// The only locks of the system guard its two pending lists; an update that
+// finds nothing pending or due takes neither.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -37,14 +39,25 @@ class Loom final : public engine::MonoBehaviour {
   void OnDestroy() override;
 
  private:
+  // The remembered queue, kept in the system state.
+  struct Shared {
+    Loom* current = nullptr;
+    bool initialized = false;
+  };
+  static Shared& State();
+  void RunDueDelayed(float now);
+
+  // Counts threads of the process, which may outlive a system state.
   static inline std::atomic<int32_t> _numThreads{0};
-  static inline Loom* _current = nullptr;
-  static inline bool _initialized = false;
 
   std::mutex _actionsLock;
   std::vector<std::function<void()>> _actions;
+  // Set with the lock held whenever _actions becomes non-empty, cleared when it is emptied.
+  std::atomic<bool> _hasActions{false};
   std::mutex _delayedLock;
   std::vector<DelayedQueueItem> _delayed;
+  // Earliest due time in _delayed (infinity when empty), written with the lock held.
+  std::atomic<float> _nextDue{std::numeric_limits<float>::infinity()};
   // Scratch lists kept between frames so the update allocates nothing.
   std::vector<std::function<void()>> _currentActions;
   std::vector<DelayedQueueItem> _currentDelayed;

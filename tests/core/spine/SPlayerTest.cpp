@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/Presenter.h"
 #include "core/PresenterRegistry.h"
 #include "core/SPlayer.h"
 #include "core/SDateManager.h"
 #include "core/SPlayerComponent.h"
+#include "core/ShareObject.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
@@ -72,6 +74,8 @@ std::vector<std::string> Only(std::initializer_list<std::string> wanted) {
 
 class SPlayerTest : public bktest::RuntimeFixture {
  protected:
+  SPlayerTest() { g_log.clear(); }
+
   SPlayer& player = SPlayer::instance();
   int key = 0;
 };
@@ -99,6 +103,39 @@ TEST_F(SPlayerTest, CheckInitRunsStartUpOnceAndInstallsComponents) {
   EXPECT_EQ(player.component()->player(), &player);
   EXPECT_EQ(engine::Application::targetFrameRate(), 60);
   EXPECT_LT(engine::Application::sleepTimeout(), 0);
+}
+
+TEST_F(SPlayerTest, StateEndsWithTheRuntimeAndTheNextRuntimeStartsUpAgain) {
+  player.CheckInit();
+  SPlayer::timer().SetTimer(1.0f, [] { g_log.push_back("old timer"); }, "t", 0);
+  ShareObject::Add("handed", 1);
+  runtime.reset();
+
+  EXPECT_FALSE(SPlayer::instance().isInitValid());
+  EXPECT_FALSE(ShareObject::Has("handed"));
+  runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.dataDir = dataDir.path(), .clock = clock});
+  int installs = 0;
+  SPlayer::AddComponentInstaller([&installs](engine::GameObject&) { ++installs; });
+  SPlayer::instance().CheckInit();
+  EXPECT_EQ(installs, 1);
+  ASSERT_NE(SPlayer::instance().component(), nullptr);
+  EXPECT_EQ(engine::GameObject::Find("SPlayer"), SPlayer::instance().component()->gameObject());
+  Step(1.0f);
+  EXPECT_EQ(Count("old timer"), 0u);
+}
+
+struct CachedPresenter : Presenter<CachedPresenter> {
+  void OnInit() override {}
+};
+
+TEST_F(SPlayerTest, PresenterInstanceIsThePresenterOfTheCurrentState) {
+  CachedPresenter* first = CachedPresenter::Instance();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(CachedPresenter::Instance(), first);
+  SystemState::Reset();
+  CachedPresenter* second = CachedPresenter::Instance();
+  EXPECT_TRUE(SPlayer::HasPresenter(typeid(CachedPresenter)));
+  EXPECT_EQ(second, SPlayer::GetPresenter<CachedPresenter>());
 }
 
 TEST_F(SPlayerTest, FrameStepRunsInOrderOnceInitialised) {

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "core/base/TextCompare.h"
+#include "core/base/SystemState.h"
 #include "sdk/SdkLog.h"
 #include "sdk/SdkText.h"
 #include "sdk/bridge/android/AndroidClass.h"
@@ -64,9 +65,11 @@ void RunAll(const std::vector<D>& handlers, const A&... args) {
 
 }  // namespace
 
+std::shared_ptr<AndroidCall>& AndroidCall::_imp() { return Master::SystemState::Of<LastCreated>().receiver; }
+
 std::shared_ptr<AndroidCall> AndroidCall::Create(const std::string& javaInterface) {
-  _imp = std::make_shared<AndroidCall>(javaInterface);
-  return _imp;
+  _imp() = std::make_shared<AndroidCall>(javaInterface);
+  return _imp();
 }
 
 std::any AndroidCall::Invoke(const std::string& methodName, const std::vector<std::any>& args) {

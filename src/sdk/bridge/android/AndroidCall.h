@@ -19,7 +19,7 @@ class AndroidCall {
 
   // A new receiver, also remembered as the last created.
   static std::shared_ptr<AndroidCall> Create(const std::string& javaInterface);
-  static std::shared_ptr<AndroidCall> Get() { return _imp; }
+  static std::shared_ptr<AndroidCall> Get() { return _imp(); }
 
   // Entry point of the native side. Throws std::invalid_argument for a method no shape is named after.
   std::any Invoke(const std::string& methodName, const std::vector<std::any>& args);
@@ -41,7 +41,11 @@ class AndroidCall {
 
   std::string _javaInterface;
   ActionLists _actions;
-  static inline std::shared_ptr<AndroidCall> _imp;
+  struct LastCreated {
+    std::shared_ptr<AndroidCall> receiver;
+  };
+  // The receiver created last, kept in the system state.
+  static std::shared_ptr<AndroidCall>& _imp();
 };
 
 }  // namespace sdk::bridge

@@ -1,5 +1,6 @@
 #include "sdk/bridge/android/AndroidClass.h"
 
+#include "core/base/SystemState.h"
 #include "sdk/SdkLog.h"
 #include "sdk/bridge/android/NativeRuntime.h"
 
@@ -15,10 +16,7 @@ std::string Name(const nlohmann::json& object, const char* key) {
 
 }  // namespace
 
-AndroidClass::Descriptor& AndroidClass::State() {
-  static Descriptor descriptor;
-  return descriptor;
-}
+AndroidClass::Descriptor& AndroidClass::State() { return Master::SystemState::Of<Descriptor>(); }
 
 void AndroidClass::build() {
   Descriptor d;

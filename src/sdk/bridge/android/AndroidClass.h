@@ -30,6 +30,7 @@ class AndroidClass {
   static const std::string& ILaneMethod(CallShape shape) { return State().iLaneMethods[Index(shape)]; }
 
  private:
+  // Kept in the system state.
   struct Descriptor {
     bool parsed = false;
     std::string jsonString;
