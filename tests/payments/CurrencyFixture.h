@@ -13,7 +13,6 @@ namespace bktest {
 class CurrencyFixture : public RuntimeFixture {
  protected:
   CurrencyFixture() { currency::Currency::InstallMoneyText(); }
-  ~CurrencyFixture() override { Master::MoneyText::Install(nullptr); }
 
   // As a first start whose network country is `code`.
   static void UseCountry(const std::string& code) {

@@ -2,7 +2,6 @@
 // exit, so no test sees what another left behind in the same process.
 #pragma once
 
-#include "core/Util.h"
 #include "core/base/SystemState.h"
 
 namespace bktest {
@@ -17,9 +16,6 @@ class FreshSystemState {
  private:
   static void Start() {
     Master::SystemState::Reset();
-    // The log switches are process globals outside the state: back to their start values.
-    Master::Util::IsLog(true);
-    Master::Util::IsTestMode(false);
   }
 };
 

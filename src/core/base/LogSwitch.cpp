@@ -1,16 +1,22 @@
 #include "core/base/LogSwitch.h"
 
+#include "core/base/SystemState.h"
+
 namespace Master {
 namespace {
 
-bool s_isLog = true;
-bool s_isTestMode = false;
+struct LogSwitchState {
+  bool isLog = true;
+  bool isTestMode = false;
+};
+
+LogSwitchState& State() { return SystemState::Of<LogSwitchState>(); }
 
 }  // namespace
 
-bool LogSwitch::IsLog() { return s_isLog; }
-void LogSwitch::IsLog(bool value) { s_isLog = value; }
-bool LogSwitch::IsTestMode() { return s_isTestMode; }
-void LogSwitch::IsTestMode(bool value) { s_isTestMode = value; }
+bool LogSwitch::IsLog() { return State().isLog; }
+void LogSwitch::IsLog(bool value) { State().isLog = value; }
+bool LogSwitch::IsTestMode() { return State().isTestMode; }
+void LogSwitch::IsTestMode(bool value) { State().isTestMode = value; }
 
 }  // namespace Master

@@ -1,6 +1,7 @@
 #include "core/base/MoneyText.h"
 
 #include "core/base/NumberFormat.h"
+#include "core/base/SystemState.h"
 
 namespace Master {
 namespace {
@@ -11,15 +12,19 @@ std::string DollarText(double usd, bool trim) {
   return text;
 }
 
-MoneyText::Formatter s_formatter = &DollarText;
+struct MoneyTextState {
+  MoneyText::Formatter formatter = &DollarText;
+};
+
+MoneyText::Formatter& Installed() { return SystemState::Of<MoneyTextState>().formatter; }
 
 }  // namespace
 
-std::string MoneyText::Format(double usd, bool trim) { return s_formatter(usd, trim); }
+std::string MoneyText::Format(double usd, bool trim) { return Installed()(usd, trim); }
 
 MoneyText::Formatter MoneyText::Install(Formatter formatter) {
-  const Formatter previous = s_formatter;
-  s_formatter = formatter ? formatter : &DollarText;
+  const Formatter previous = Installed();
+  Installed() = formatter ? formatter : &DollarText;
   return previous;
 }
 

@@ -1,5 +1,5 @@
 // How money is shown. The currency layer sits above this floor, so it installs the formatter
-// at start-up; until then amounts are shown in dollars with up to two decimals.
+// at start-up (it is kept in the system state); until then amounts are shown in dollars.
 #pragma once
 
 #include <string>
