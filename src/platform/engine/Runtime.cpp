@@ -94,7 +94,7 @@ bool Runtime::HasCurrent() { return g_current != nullptr; }
 
 void Runtime::Step(float deltaTime) {
   inFrame_ = true;
-  time_.AdvanceFrame(TicksFromSeconds(deltaTime));
+  time_.AdvanceFrame(time_.frameTicks(deltaTime));
 
   // input: nothing yet
   RunFixedSteps();

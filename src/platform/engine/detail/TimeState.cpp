@@ -16,11 +16,11 @@ void TimeState::AdvanceFrame(Ticks unscaled) {
   unscaledTime = SecondsFromTicks(unscaledTicks);
   realtime = unscaledTime;
   ++frameCount;
-  fixedAccumulatorTicks += std::min(scaled, TicksFromSeconds(maximumDeltaTime));
+  fixedAccumulatorTicks += std::min(scaled, maximumTicks(maximumDeltaTime));
 }
 
 int32_t TimeState::TakeFixedSteps() {
-  const Ticks step = std::max<Ticks>(TicksFromSeconds(fixedDeltaTime), 1);
+  const Ticks step = std::max<Ticks>(fixedTicks(fixedDeltaTime), 1);
   const Ticks due = fixedAccumulatorTicks / step;
   fixedAccumulatorTicks -= due * step;
   return static_cast<int32_t>(due);

@@ -27,6 +27,10 @@ struct TimeState {
   int32_t frameCount = 0;
   bool inFixedStep = false;
 
+  SecondsToTicks frameTicks;
+  SecondsToTicks fixedTicks;
+  SecondsToTicks maximumTicks;
+
   // Moves the clocks by one frame of `unscaled` ticks, refreshes the readings and adds the
   // frame's scaled time, at most maximumDeltaTime, to the fixed-step accumulator.
   void AdvanceFrame(Ticks unscaled);

@@ -15,6 +15,22 @@ inline constexpr Ticks kTicksPerSecond = 705'600'000;
 // when that fraction is no whole number of ticks, the nearest tick. Negative reads as 0.
 Ticks TicksFromSeconds(float seconds);
 
+// TicksFromSeconds that remembers its last answer: a frame loop passes the same value each frame.
+class SecondsToTicks {
+ public:
+  Ticks operator()(float seconds) {
+    if (seconds != seconds_) {
+      seconds_ = seconds;
+      ticks_ = TicksFromSeconds(seconds);
+    }
+    return ticks_;
+  }
+
+ private:
+  float seconds_ = 0;
+  Ticks ticks_ = 0;
+};
+
 double SecondsFromTicks(Ticks ticks);
 
 // The seconds from `from` to `to`, as a whole number of 2^-18 s steps: float and double sums
