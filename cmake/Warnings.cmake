@@ -1,7 +1,8 @@
-# Warnings are errors in our own code; third-party headers come in as SYSTEM.
+# Warnings for our own code (errors with BK_WARNINGS_AS_ERRORS); third-party headers come in as SYSTEM.
 function(bk_target_warnings target)
   target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers
+    $<$<BOOL:${BK_WARNINGS_AS_ERRORS}>:-Werror>)
 endfunction()
 
 # Adds every .cpp under DIR (recursively) to TARGET.

@@ -3,10 +3,13 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config git
-  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
+  # build tools; pkg-config checks the installed brindlekeep.pc (scripts/build-examples.sh)
+  cmake ninja-build g++ pkg-config
+  # the libraries the game links
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   libsqlite3-dev libtweeny-dev libcli11-dev libspdlog-dev libfmt-dev
+  # tests (GTest, GMock) and benchmarks (Google Benchmark; Boost.Signals2 as a comparison)
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
 )
 
 missing=()
@@ -19,9 +22,23 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "install-deps: installing ${missing[*]}"
 sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+how="as root"
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_cmd=(sudo)
+  how="through sudo (it may ask for your password)"
+fi
+echo "install-deps: ${#missing[@]} of the ${#packages[@]} packages the build needs are missing:"
+echo "  ${missing[*]}"
+echo "install-deps: installing them with apt-get $how; this usually takes a minute or two."
+log=$(mktemp -t brindlekeep-apt-XXXXXX.log)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if ! { "${sudo_cmd[@]}" apt-get update -qq && \
+       "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+  echo "install-deps: apt-get failed:" >&2
+  tail -n 30 "$log" | sed 's/^/  | /' >&2
+  echo "  full output: $log" >&2
+  exit 1
+fi
+rm -f "$log"
+echo "install-deps: installed ${missing[*]}"
