@@ -28,6 +28,8 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/BrindlekeepConfigVersion.
 install(FILES ${PROJECT_BINARY_DIR}/BrindlekeepConfig.cmake ${PROJECT_BINARY_DIR}/BrindlekeepConfigVersion.cmake
   DESTINATION ${BK_INSTALL_CMAKEDIR} COMPONENT development)
 
+# The .pc file finds the prefix from its own place, so a prefix given at install time works.
+file(RELATIVE_PATH BK_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/brindlekeep.pc.in ${PROJECT_BINARY_DIR}/brindlekeep.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/brindlekeep.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
   COMPONENT development)
