@@ -2,7 +2,9 @@
 function(bk_target_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers
-    $<$<BOOL:${BK_WARNINGS_AS_ERRORS}>:-Werror>)
+    $<$<BOOL:${BK_WARNINGS_AS_ERRORS}>:-Werror>
+    # GCC 12 at -O3 reports -Wrestrict inside std::string's own copy (a false positive).
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 endfunction()
 
 # Adds every .cpp under DIR (recursively) to TARGET.
