@@ -16,6 +16,8 @@ install(TARGETS bk_crypto bk_tweening bk_engine bk_system bk_tweeny
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/ DESTINATION ${BK_INSTALL_INCLUDEDIR} COMPONENT development
   FILES_MATCHING PATTERN "*.h"
   PATTERN "app" EXCLUDE)
+install(FILES ${PROJECT_BINARY_DIR}/generated/BrindlekeepVersion.h DESTINATION ${BK_INSTALL_INCLUDEDIR}
+  COMPONENT development)
 install(EXPORT BrindlekeepTargets NAMESPACE Brindlekeep:: DESTINATION ${BK_INSTALL_CMAKEDIR}
   COMPONENT development)
 

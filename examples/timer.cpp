@@ -2,11 +2,13 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "BrindlekeepVersion.h"
 #include "ExampleRuntime.h"
 #include "core/base/STimer.h"
 #include "platform/engine/Time.h"
 
 int main() {
+  std::printf("Brindlekeep %s\n", brindlekeep::kVersion);
   const auto dataDir = example::NewDataFolder();
   int heartbeats = 0;
   bool rang = false;
