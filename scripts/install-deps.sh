@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 # Its messages go to stderr, beside the other set-up progress.
 set -euo pipefail
-exec 3>&1 1>&2
+exec 1>&2
 
 packages=(
   # build tools; pkg-config checks the installed brindlekeep.pc (scripts/build-examples.sh)
