@@ -30,7 +30,9 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
   how="through sudo (it may ask for your password)"
 fi
-echo "install-deps: ${#missing[@]} of the ${#packages[@]} packages the build needs are missing:"
+echo "install-deps: ${#missing[@]} of the ${#packages[@]} Debian packages the build needs are missing"
+echo "  (build tools, the libraries the game links, and GTest, Google Benchmark and Boost for the"
+echo "  tests and benchmarks):"
 echo "  ${missing[*]}"
 echo "install-deps: installing them with apt-get $how; this usually takes a minute or two."
 log=$(mktemp -t brindlekeep-apt-XXXXXX.log)
