@@ -1,7 +1,10 @@
-# Warnings are errors in our own code; third-party headers come in as SYSTEM.
+# Warnings for our own code (errors with BK_WARNINGS_AS_ERRORS); third-party headers come in as SYSTEM.
 function(bk_target_warnings target)
   target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers
+    $<$<BOOL:${BK_WARNINGS_AS_ERRORS}>:-Werror>
+    # GCC 12 at -O3 reports -Wrestrict inside std::string's own copy (a false positive).
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 endfunction()
 
 # Adds every .cpp under DIR (recursively) to TARGET.

@@ -85,14 +85,8 @@ Runtime& Runtime::Current() {
 bool Runtime::HasCurrent() { return g_current != nullptr; }
 
 void Runtime::Step(float deltaTime) {
-  const float dt = std::max(deltaTime, 0.0f);
   inFrame_ = true;
-  time_.unscaledDeltaTime = dt;
-  time_.deltaTime = dt * time_.timeScale;
-  time_.time += time_.deltaTime;
-  time_.unscaledTime += dt;
-  time_.realtime += dt;
-  ++time_.frameCount;
+  time_.AdvanceFrame(time_.frameTicks(deltaTime));
 
   // input: nothing yet
   RunFixedSteps();
@@ -108,11 +102,7 @@ void Runtime::Step(float deltaTime) {
 }
 
 void Runtime::RunFixedSteps() {
-  // A long frame runs at most maximumDeltaTime worth of fixed steps.
-  time_.fixedAccumulator += std::min(time_.deltaTime, time_.maximumDeltaTime);
-  const double step = time_.fixedDeltaTime;
-  while (time_.fixedAccumulator >= step) {
-    time_.fixedAccumulator -= step;
+  for (int32_t due = time_.TakeFixedSteps(); due > 0; --due) {
     time_.inFixedStep = true;
     objects_->RunFixedUpdate();
     time_.inFixedStep = false;
@@ -120,10 +110,9 @@ void Runtime::RunFixedSteps() {
 }
 
 void Runtime::RunFor(float seconds, float deltaTime) {
-  if (deltaTime <= 0) return;
-  const double end = time_.unscaledTime + static_cast<double>(seconds);
-  // The tolerance absorbs float rounding of the summed deltas.
-  while (time_.unscaledTime + 1e-6 < end) Step(deltaTime);
+  if (TicksFromSeconds(deltaTime) <= 0) return;
+  const Ticks end = time_.unscaledTicks + TicksFromSeconds(seconds);
+  while (time_.unscaledTicks < end) Step(deltaTime);
 }
 
 void Runtime::SetApplicationPaused(bool paused) {

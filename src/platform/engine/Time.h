@@ -1,5 +1,6 @@
 // Frame time of the current Runtime. Headless runs advance by the delta passed to Step;
-// timeScale scales deltaTime and time only.
+// timeScale scales deltaTime and time only. The clocks behind these readings are whole ticks
+// (detail/TimeTicks.h), so 180 frames of 1.0f / 60 read exactly 3 seconds.
 #pragma once
 
 #include <cstdint>
