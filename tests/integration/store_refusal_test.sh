@@ -7,6 +7,12 @@ work=$(mktemp -d)
 trap 'chmod -R u+rwX "$work" 2>/dev/null; rm -rf "$work"' EXIT
 refused=4
 chmod 0755 "$work"  # another user must reach the folders inside
+# The program and its assets are copied in, so another user can reach them even when the
+# build sits in a folder only its owner may enter.
+mkdir -p "$work/bin" "$work/share"
+cp "$game" "$work/bin/brindlekeep"
+cp -rL "$(dirname "$(readlink -f "$game")")/../share/brindlekeep" "$work/share/brindlekeep"
+game=$work/bin/brindlekeep
 
 fail() { echo "$1"; exit 1; }
 
