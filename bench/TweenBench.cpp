@@ -1,4 +1,5 @@
-// One Update step of many running float tweens: ours against tweeny stepping the same count.
+// One Update step of many running float tweens: ours against tweeny stepping the same count,
+// and against the floor: a hand-written loop that advances a clock and lerps into memory.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -54,5 +55,33 @@ void BM_Tweeny_Update(benchmark::State& state) {
   allocs.Report(state);
 }
 BENCHMARK(BM_Tweeny_Update)->Arg(10000);
+
+// What any tween step must do at least: advance its clock, lerp, store through a pointer.
+void BM_Lerp_Floor(benchmark::State& state) {
+  struct Lerp {
+    float* target;
+    float from;
+    float to;
+    float duration;
+    double elapsed;
+  };
+  const auto count = static_cast<size_t>(state.range(0));
+  std::vector<float> values(count, 0.0f);
+  std::vector<Lerp> lerps(count);
+  for (size_t i = 0; i < count; ++i) lerps[i] = {&values[i], 0.0f, 1.0f, kDurationSeconds, 0.0};
+
+  bench::AllocScope allocs;
+  for (auto _ : state) {
+    for (Lerp& l : lerps) {
+      l.elapsed += kFrameSeconds;
+      const float ratio = static_cast<float>(l.elapsed) / l.duration;
+      *l.target = l.from + (l.to - l.from) * ratio;
+    }
+    benchmark::DoNotOptimize(values.data());
+    benchmark::ClobberMemory();
+  }
+  allocs.Report(state);
+}
+BENCHMARK(BM_Lerp_Floor)->Arg(10000);
 
 }  // namespace
