@@ -97,8 +97,8 @@ Tween TweenManager::ToInt64(Getter<int64_t> getter, Setter<int64_t> setter, int6
   return Handle(id);
 }
 
-Tween TweenManager::ToVec2(Getter<Vec2> getter, Setter<Vec2> setter, Vec2 end, float duration) {
-  const uint32_t id = NewTween(ValueKind::Vec2, duration);
+Tween TweenManager::ToVec2(Getter<Vector2> getter, Setter<Vector2> setter, Vector2 end, float duration) {
+  const uint32_t id = NewTween(ValueKind::Vector2, duration);
   _tweens[id].set = std::move(setter);
   TweenExtra& extra = _tweens.ExtraAt(id);
   extra.get = std::move(getter);
@@ -106,9 +106,9 @@ Tween TweenManager::ToVec2(Getter<Vec2> getter, Setter<Vec2> setter, Vec2 end, f
   return Handle(id);
 }
 
-Tween TweenManager::ToVec3(Getter<Vec3> getter, Setter<Vec3> setter, Vec3 end, float duration,
+Tween TweenManager::ToVec3(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 end, float duration,
                            AxisConstraint axis) {
-  const uint32_t id = NewTween(ValueKind::Vec3, duration);
+  const uint32_t id = NewTween(ValueKind::Vector3, duration);
   _tweens[id].set = std::move(setter);
   TweenExtra& extra = _tweens.ExtraAt(id);
   extra.get = std::move(getter);
@@ -117,7 +117,7 @@ Tween TweenManager::ToVec3(Getter<Vec3> getter, Setter<Vec3> setter, Vec3 end, f
   return Handle(id);
 }
 
-Tween TweenManager::Shake(Getter<Vec3> getter, Setter<Vec3> setter, float duration, const ShakeOptions& options) {
+Tween TweenManager::Shake(Getter<Vector3> getter, Setter<Vector3> setter, float duration, const ShakeOptions& options) {
   const uint32_t id = NewTween(ValueKind::Shake, duration);
   _tweens[id].set = std::move(setter);
   TweenExtra& extra = _tweens.ExtraAt(id);
@@ -126,7 +126,7 @@ Tween TweenManager::Shake(Getter<Vec3> getter, Setter<Vec3> setter, float durati
   return Handle(id);
 }
 
-Tween TweenManager::Path(Getter<Vec3> getter, Setter<Vec3> setter, std::span<const Vec3> waypoints, float duration,
+Tween TweenManager::Path(Getter<Vector3> getter, Setter<Vector3> setter, std::span<const Vector3> waypoints, float duration,
                          const PathOptions& options) {
   const uint32_t id = NewTween(ValueKind::Path, duration);
   _tweens[id].set = std::move(setter);

@@ -14,8 +14,7 @@
 #include "platform/tweening/Sequence.h"
 #include "platform/tweening/ShakeOptions.h"
 #include "platform/tweening/Tween.h"
-#include "platform/tweening/Vec2.h"
-#include "platform/tweening/Vec3.h"
+#include "platform/tweening/MathTypes.h"
 #include "platform/tweening/detail/SequenceSlot.h"
 #include "platform/tweening/detail/SlotPool.h"
 #include "platform/tweening/detail/TweenSlot.h"
@@ -52,15 +51,15 @@ class TweenManager {
 
   Tween ToFloat(Getter<float> getter, Setter<float> setter, float end, float duration);
   Tween ToInt64(Getter<int64_t> getter, Setter<int64_t> setter, int64_t end, float duration);
-  Tween ToVec2(Getter<Vec2> getter, Setter<Vec2> setter, Vec2 end, float duration);
+  Tween ToVec2(Getter<Vector2> getter, Setter<Vector2> setter, Vector2 end, float duration);
   // With an axis constraint only that component of `end` is used; the others keep whatever
   // the getter reports at each step.
-  Tween ToVec3(Getter<Vec3> getter, Setter<Vec3> setter, Vec3 end, float duration,
+  Tween ToVec3(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 end, float duration,
                AxisConstraint axis = AxisConstraint::None);
   // Shakes around the value read at start and returns to it; never snaps to whole numbers.
-  Tween Shake(Getter<Vec3> getter, Setter<Vec3> setter, float duration, const ShakeOptions& options = {});
+  Tween Shake(Getter<Vector3> getter, Setter<Vector3> setter, float duration, const ShakeOptions& options = {});
   // Moves from the value read at start through the waypoints at even speed.
-  Tween Path(Getter<Vec3> getter, Setter<Vec3> setter, std::span<const Vec3> waypoints, float duration,
+  Tween Path(Getter<Vector3> getter, Setter<Vector3> setter, std::span<const Vector3> waypoints, float duration,
              const PathOptions& options = {});
   Sequence CreateSequence();
 

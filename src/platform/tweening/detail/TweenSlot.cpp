@@ -13,22 +13,22 @@ void TweenSlot::Start(TweenExtra& extra, std::minstd_rand& random) {
       startInt = Read<int64_t>(extra.get);
       endInt = rel ? startInt + extra.endGivenInt : extra.endGivenInt;
       break;
-    case ValueKind::Vec2: {
-      const Vec2 v = Read<Vec2>(extra.get);
+    case ValueKind::Vector2: {
+      const Vector2 v = Read<Vector2>(extra.get);
       start = {v.x, v.y, 0.0f};
       end = rel ? start + extra.endGiven : extra.endGiven;
       break;
     }
-    case ValueKind::Vec3:
-      start = Read<Vec3>(extra.get);
+    case ValueKind::Vector3:
+      start = Read<Vector3>(extra.get);
       end = rel ? start + extra.endGiven : extra.endGiven;
       break;
     case ValueKind::Shake:
-      start = Read<Vec3>(extra.get);
+      start = Read<Vector3>(extra.get);
       extra.shakeCurve.Build(extra.shake, state.duration, random);
       break;
     case ValueKind::Path:
-      start = Read<Vec3>(extra.get);
+      start = Read<Vector3>(extra.get);
       extra.path.Build(start, extra.waypoints, rel, extra.pathOptions.type, extra.pathOptions.subdivisions);
       break;
   }

@@ -12,30 +12,29 @@
 #include "platform/tweening/AxisConstraint.h"
 #include "platform/tweening/PathOptions.h"
 #include "platform/tweening/ShakeOptions.h"
-#include "platform/tweening/Vec2.h"
-#include "platform/tweening/Vec3.h"
+#include "platform/tweening/MathTypes.h"
 #include "platform/tweening/detail/PathCurve.h"
 #include "platform/tweening/detail/ShakeCurve.h"
 #include "platform/tweening/detail/TweenState.h"
 
 namespace tweening::detail {
 
-enum class ValueKind : uint8_t { Float, Int64, Vec2, Vec3, Shake, Path };
+enum class ValueKind : uint8_t { Float, Int64, Vector2, Vector3, Shake, Path };
 
 using AnySetter = std::variant<std::monostate, std::function<void(float)>, std::function<void(int64_t)>,
-                               std::function<void(Vec2)>, std::function<void(Vec3)>>;
+                               std::function<void(Vector2)>, std::function<void(Vector3)>>;
 using AnyGetter = std::variant<std::monostate, std::function<float()>, std::function<int64_t()>,
-                               std::function<Vec2()>, std::function<Vec3()>>;
+                               std::function<Vector2()>, std::function<Vector3()>>;
 
 struct TweenExtra {
   AnyGetter get;
-  Vec3 endGiven;  // end as given, before relative resolution
+  Vector3 endGiven;  // end as given, before relative resolution
   int64_t endGivenInt = 0;
   TweenHooks hooks;
   ShakeOptions shake;
   ShakeCurve shakeCurve;
   PathOptions pathOptions;
-  std::vector<Vec3> waypoints;
+  std::vector<Vector3> waypoints;
   PathCurve path;
 };
 
@@ -44,8 +43,8 @@ struct alignas(64) TweenSlot {
   TweenState state;
   ValueKind kind = ValueKind::Float;
   AxisConstraint axis = AxisConstraint::None;
-  Vec3 start;  // float and 2D kinds use the leading components
-  Vec3 end;
+  Vector3 start;  // float and 2D kinds use the leading components
+  Vector3 end;
   AnySetter set;
   int64_t startInt = 0;
   int64_t endInt = 0;
@@ -62,7 +61,7 @@ static_assert(sizeof(TweenSlot) <= 128);
 
 inline float Lerp(float a, float b, float ratio) { return ratio >= 1.0f ? b : a + (b - a) * ratio; }
 
-inline float& Component(Vec3& v, AxisConstraint axis) {
+inline float& Component(Vector3& v, AxisConstraint axis) {
   switch (axis) {
     case AxisConstraint::Y: return v.y;
     case AxisConstraint::Z: return v.z;
@@ -88,27 +87,27 @@ inline void TweenSlot::Render(TweenExtra& extra, float ratio) {
         (*f)(ratio >= 1.0f ? endInt : startInt + std::llround(change));
       }
       break;
-    case ValueKind::Vec2:
-      if (auto* f = std::get_if<std::function<void(Vec2)>>(&set))
+    case ValueKind::Vector2:
+      if (auto* f = std::get_if<std::function<void(Vector2)>>(&set))
         (*f)({Lerp(start.x, end.x, ratio), Lerp(start.y, end.y, ratio)});
       break;
-    case ValueKind::Vec3:
-      if (auto* f = std::get_if<std::function<void(Vec3)>>(&set)) {
+    case ValueKind::Vector3:
+      if (auto* f = std::get_if<std::function<void(Vector3)>>(&set)) {
         if (axis == AxisConstraint::None) {
           (*f)({Lerp(start.x, end.x, ratio), Lerp(start.y, end.y, ratio), Lerp(start.z, end.z, ratio)});
         } else {
           // The other axes are read fresh so other tweens may move them meanwhile.
-          Vec3 v = Read<Vec3>(extra.get);
+          Vector3 v = Read<Vector3>(extra.get);
           Component(v, axis) = Lerp(Component(start, axis), Component(end, axis), ratio);
           (*f)(v);
         }
       }
       break;
     case ValueKind::Shake:
-      if (auto* f = std::get_if<std::function<void(Vec3)>>(&set)) (*f)(start + extra.shakeCurve.OffsetAt(ratio));
+      if (auto* f = std::get_if<std::function<void(Vector3)>>(&set)) (*f)(start + extra.shakeCurve.OffsetAt(ratio));
       break;
     case ValueKind::Path:
-      if (auto* f = std::get_if<std::function<void(Vec3)>>(&set)) (*f)(extra.path.At(ratio));
+      if (auto* f = std::get_if<std::function<void(Vector3)>>(&set)) (*f)(extra.path.At(ratio));
       break;
   }
 }
