@@ -70,71 +70,106 @@ uint32_t TweenManager::NewTween(ValueKind kind, float duration) {
   }
   const uint32_t id = _tweens.Acquire();
   TweenSlot& slot = _tweens[id];
-  slot.kind = kind;
+  slot.state.kind = kind;
   slot.state.alive = true;
   slot.state.duration = std::max(0.0f, duration);
-  slot.state.stamp = _stamp;
+  const double length = slot.state.duration;
+  slot.firstLoopEnd = length - kEndTolerance * std::max(1.0, length);
   ++_tweenCount;
   _active.push_back(id);
   return id;
 }
 
-Tween TweenManager::ToFloat(Getter<float> getter, Setter<float> setter, float end, float duration) {
-  const uint32_t id = NewTween(ValueKind::Float, duration);
+uint32_t TweenManager::NewValueTween(ValueKind kind, float duration, detail::AnyGetter getter,
+                                     detail::AnySetter setter, void* memory) {
+  const uint32_t id = NewTween(kind, duration);
   _tweens[id].set = std::move(setter);
-  TweenExtra& extra = _tweens.ExtraAt(id);
-  extra.get = std::move(getter);
-  extra.endGiven.x = end;
+  _tweens[id].memory = memory;
+  _tweens.ExtraAt(id).get = std::move(getter);
+  return id;
+}
+
+Tween TweenManager::ToFloat(Getter<float> getter, Setter<float> setter, float end, float duration) {
+  const uint32_t id = NewValueTween(ValueKind::Float, duration, std::move(getter), std::move(setter));
+  _tweens.ExtraAt(id).endGiven.x = end;
+  return Handle(id);
+}
+
+Tween TweenManager::ToFloat(float* target, float end, float duration) {
+  const uint32_t id = NewValueTween(ValueKind::Float, duration, {}, {}, target);
+  _tweens.ExtraAt(id).endGiven.x = end;
   return Handle(id);
 }
 
 Tween TweenManager::ToInt64(Getter<int64_t> getter, Setter<int64_t> setter, int64_t end, float duration) {
-  const uint32_t id = NewTween(ValueKind::Int64, duration);
-  _tweens[id].set = std::move(setter);
-  TweenExtra& extra = _tweens.ExtraAt(id);
-  extra.get = std::move(getter);
-  extra.endGivenInt = end;
+  const uint32_t id = NewValueTween(ValueKind::Int64, duration, std::move(getter), std::move(setter));
+  _tweens.ExtraAt(id).endGivenInt = end;
+  return Handle(id);
+}
+
+Tween TweenManager::ToInt64(int64_t* target, int64_t end, float duration) {
+  const uint32_t id = NewValueTween(ValueKind::Int64, duration, {}, {}, target);
+  _tweens.ExtraAt(id).endGivenInt = end;
   return Handle(id);
 }
 
 Tween TweenManager::ToVec2(Getter<Vector2> getter, Setter<Vector2> setter, Vector2 end, float duration) {
-  const uint32_t id = NewTween(ValueKind::Vector2, duration);
-  _tweens[id].set = std::move(setter);
-  TweenExtra& extra = _tweens.ExtraAt(id);
-  extra.get = std::move(getter);
-  extra.endGiven = {end.x, end.y, 0.0f};
+  const uint32_t id = NewValueTween(ValueKind::Vector2, duration, std::move(getter), std::move(setter));
+  _tweens.ExtraAt(id).endGiven = {end.x, end.y, 0.0f};
+  return Handle(id);
+}
+
+Tween TweenManager::ToVec2(Vector2* target, Vector2 end, float duration) {
+  const uint32_t id = NewValueTween(ValueKind::Vector2, duration, {}, {}, target);
+  _tweens.ExtraAt(id).endGiven = {end.x, end.y, 0.0f};
   return Handle(id);
 }
 
 Tween TweenManager::ToVec3(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 end, float duration,
                            AxisConstraint axis) {
-  const uint32_t id = NewTween(ValueKind::Vector3, duration);
-  _tweens[id].set = std::move(setter);
-  TweenExtra& extra = _tweens.ExtraAt(id);
-  extra.get = std::move(getter);
-  extra.endGiven = end;
-  _tweens[id].axis = axis;
+  const uint32_t id = NewValueTween(ValueKind::Vector3, duration, std::move(getter), std::move(setter));
+  _tweens.ExtraAt(id).endGiven = end;
+  _tweens[id].state.axis = axis;
+  return Handle(id);
+}
+
+Tween TweenManager::ToVec3(Vector3* target, Vector3 end, float duration, AxisConstraint axis) {
+  const uint32_t id = NewValueTween(ValueKind::Vector3, duration, {}, {}, target);
+  _tweens.ExtraAt(id).endGiven = end;
+  _tweens[id].state.axis = axis;
   return Handle(id);
 }
 
 Tween TweenManager::Shake(Getter<Vector3> getter, Setter<Vector3> setter, float duration, const ShakeOptions& options) {
-  const uint32_t id = NewTween(ValueKind::Shake, duration);
-  _tweens[id].set = std::move(setter);
-  TweenExtra& extra = _tweens.ExtraAt(id);
-  extra.get = std::move(getter);
-  extra.shake = options;
+  const uint32_t id = NewValueTween(ValueKind::Shake, duration, std::move(getter), std::move(setter));
+  _tweens.ExtraAt(id).shake = options;
   return Handle(id);
 }
 
-Tween TweenManager::Path(Getter<Vector3> getter, Setter<Vector3> setter, std::span<const Vector3> waypoints, float duration,
+Tween TweenManager::Shake(Vector3* target, float duration, const ShakeOptions& options) {
+  const uint32_t id = NewValueTween(ValueKind::Shake, duration, {}, {}, target);
+  _tweens.ExtraAt(id).shake = options;
+  return Handle(id);
+}
+
+Tween TweenManager::Path(Getter<Vector3> getter, Setter<Vector3> setter, std::span<const Vector3> waypoints,
+                         float duration, const PathOptions& options) {
+  const uint32_t id = NewValueTween(ValueKind::Path, duration, std::move(getter), std::move(setter));
+  SetPath(id, waypoints, options);
+  return Handle(id);
+}
+
+Tween TweenManager::Path(Vector3* target, std::span<const Vector3> waypoints, float duration,
                          const PathOptions& options) {
-  const uint32_t id = NewTween(ValueKind::Path, duration);
-  _tweens[id].set = std::move(setter);
+  const uint32_t id = NewValueTween(ValueKind::Path, duration, {}, {}, target);
+  SetPath(id, waypoints, options);
+  return Handle(id);
+}
+
+void TweenManager::SetPath(uint32_t id, std::span<const Vector3> waypoints, const PathOptions& options) {
   TweenExtra& extra = _tweens.ExtraAt(id);
-  extra.get = std::move(getter);
   extra.waypoints.assign(waypoints.begin(), waypoints.end());
   extra.pathOptions = options;
-  return Handle(id);
 }
 
 Sequence TweenManager::CreateSequence() {
@@ -147,7 +182,6 @@ Sequence TweenManager::CreateSequence() {
   const uint32_t id = _sequences.Acquire() | kSequenceBit;
   TweenState& state = StateOf(id);
   state.alive = true;
-  state.stamp = _stamp;
   ++_sequenceCount;
   _active.push_back(id);
   return Sequence(this, id, state.generation);
@@ -155,15 +189,33 @@ Sequence TweenManager::CreateSequence() {
 
 namespace {
 
-// The common case of a running value tween that neither starts, changes loop nor ends in
-// this step; everything else goes through Advance.
+// The common case of a running top-level float tween on plain memory that neither starts,
+// changes loop nor ends in this step, done without leaving the slot's first cache line.
+// Returns false, having changed nothing, for anything else.
+inline bool FastStep(TweenSlot& slot, double dt) {
+  TweenState& state = slot.state;
+  // Non-short-circuit on purpose: one test of the flags byte.
+  const bool runs = state.alive & state.started & state.playing & !state.manual;
+  if (!runs || state.parent != detail::kNoParent || state.kind != ValueKind::Float || slot.memory == nullptr) {
+    return false;
+  }
+  const double position = state.position + dt;
+  const double t = position - state.delay;
+  if (t < 0.0 || t >= slot.firstLoopEnd) return false;
+  state.position = position;
+  float ratio = static_cast<float>(t) / state.duration;
+  if (state.ease != Ease::Linear) ratio = Evaluate(state.ease, ratio);
+  *static_cast<float*>(slot.memory) = detail::Lerp(slot.start.x, slot.end.x, ratio);
+  return true;
+}
+
+// As FastStep for any value tween whose step stays within its first loop.
 inline bool StepWithinFirstLoop(TweenSlot& slot, TweenExtra& extra, float dt) {
   TweenState& state = slot.state;
   if (!state.started) return false;
   const double position = state.position + dt;
   const double t = position - state.delay;
-  const double duration = state.duration;
-  if (t < 0.0 || t >= duration - kEndTolerance * std::max(1.0, duration)) return false;
+  if (t < 0.0 || t >= slot.firstLoopEnd) return false;
   state.position = position;
   const float ratio = static_cast<float>(t) / state.duration;
   slot.Render(extra, state.ease == Ease::Linear ? ratio : Evaluate(state.ease, ratio));
@@ -174,16 +226,19 @@ inline bool StepWithinFirstLoop(TweenSlot& slot, TweenExtra& extra, float dt) {
 
 void TweenManager::Update(float dt) {
   if (!(dt > 0.0f)) dt = 0.0f;
-  ++_stamp;
+  const double step = dt;
   {
     Scope scope(*this);
     // Callbacks may append to _active; those tweens wait for the next Update.
     const size_t count = _active.size();
     for (size_t i = 0; i < count; ++i) {
       const uint32_t id = _active[i];
+      if (!IsSequenceId(id) && FastStep(_tweens[id], step)) continue;
       const TweenState& state = StateOf(id);
-      if (!state.alive || !state.playing || state.manual || state.Nested() || state.stamp == _stamp) continue;
-      if (IsSequenceId(id) || !StepWithinFirstLoop(_tweens[id], _tweens.ExtraAt(id), dt)) Advance(id, state.position + dt);
+      if (!state.alive || !state.playing || state.manual || state.Nested()) continue;
+      if (IsSequenceId(id) || !StepWithinFirstLoop(_tweens[id], _tweens.ExtraAt(id), dt)) {
+        Advance(id, state.position + dt);
+      }
     }
   }
   Compact();
