@@ -51,7 +51,7 @@ TweenHooks& TweenManager::HooksOf(uint32_t id) {
 
 TweenState* TweenManager::Live(uint32_t id, uint32_t generation) {
   TweenState& state = StateOf(id);
-  return state.alive && state.generation == generation ? &state : nullptr;
+  return state.alive() && state.generation == generation ? &state : nullptr;
 }
 
 TweenExtra* TweenManager::LiveTweenExtra(uint32_t id, uint32_t generation) {
@@ -71,12 +71,12 @@ uint32_t TweenManager::NewTween(ValueKind kind, float duration) {
   const uint32_t id = _tweens.Acquire();
   TweenSlot& slot = _tweens[id];
   slot.state.kind = kind;
-  slot.state.alive = true;
+  slot.state.alive(true);
   slot.state.duration = std::max(0.0f, duration);
   const double length = slot.state.duration;
   slot.firstLoopEnd = length - kEndTolerance * std::max(1.0, length);
   ++_tweenCount;
-  _active.push_back(id);
+  _active.push_back({id, &slot});
   return id;
 }
 
@@ -181,9 +181,9 @@ Sequence TweenManager::CreateSequence() {
   }
   const uint32_t id = _sequences.Acquire() | kSequenceBit;
   TweenState& state = StateOf(id);
-  state.alive = true;
+  state.alive(true);
   ++_sequenceCount;
-  _active.push_back(id);
+  _active.push_back({id, nullptr});
   return Sequence(this, id, state.generation);
 }
 
@@ -194,25 +194,35 @@ namespace {
 // Returns false, having changed nothing, for anything else.
 inline bool FastStep(TweenSlot& slot, double dt) {
   TweenState& state = slot.state;
-  // Non-short-circuit on purpose: one test of the flags byte.
-  const bool runs = state.alive & state.started & state.playing & !state.manual;
-  if (!runs || state.parent != detail::kNoParent || state.kind != ValueKind::Float || slot.memory == nullptr) {
-    return false;
-  }
+  const bool floatOnMemory = state.kind == ValueKind::Float && slot.memory != nullptr;
+  if (!state.Running() || state.Nested() || !floatOnMemory) return false;
   const double position = state.position + dt;
   const double t = position - state.delay;
   if (t < 0.0 || t >= slot.firstLoopEnd) return false;
   state.position = position;
-  float ratio = static_cast<float>(t) / state.duration;
-  if (state.ease != Ease::Linear) ratio = Evaluate(state.ease, ratio);
-  *static_cast<float*>(slot.memory) = detail::Lerp(slot.start.x, slot.end.x, ratio);
+  const float ratio = static_cast<float>(t) / state.duration;
+  float& target = *static_cast<float*>(slot.memory);
+  if (state.ease == Ease::Linear) {
+    // Here the ratio is below 1, so this is Lerp without its end test.
+    target = slot.start.x + (slot.end.x - slot.start.x) * ratio;
+  } else {
+    target = detail::Lerp(slot.start.x, slot.end.x, Evaluate(state.ease, ratio));
+  }
   return true;
+}
+
+// Steps entries from `first` on while FastStep takes them; returns the first it did not.
+template <class Entry>
+size_t FastRun(const Entry* entries, size_t first, size_t count, double dt) {
+  size_t i = first;
+  while (i < count && entries[i].slot != nullptr && FastStep(*entries[i].slot, dt)) ++i;
+  return i;
 }
 
 // As FastStep for any value tween whose step stays within its first loop.
 inline bool StepWithinFirstLoop(TweenSlot& slot, TweenExtra& extra, float dt) {
   TweenState& state = slot.state;
-  if (!state.started) return false;
+  if (!state.started()) return false;
   const double position = state.position + dt;
   const double t = position - state.delay;
   if (t < 0.0 || t >= slot.firstLoopEnd) return false;
@@ -232,10 +242,12 @@ void TweenManager::Update(float dt) {
     // Callbacks may append to _active; those tweens wait for the next Update.
     const size_t count = _active.size();
     for (size_t i = 0; i < count; ++i) {
-      const uint32_t id = _active[i];
-      if (!IsSequenceId(id) && FastStep(_tweens[id], step)) continue;
+      // A run of fast steps runs no callback, so the list cannot move under it.
+      i = FastRun(_active.data(), i, count, step);
+      if (i == count) break;
+      const uint32_t id = _active[i].id;
       const TweenState& state = StateOf(id);
-      if (!state.alive || !state.playing || state.manual || state.Nested()) continue;
+      if (!state.alive() || !state.playing() || state.manual() || state.Nested()) continue;
       if (IsSequenceId(id) || !StepWithinFirstLoop(_tweens[id], _tweens.ExtraAt(id), dt)) {
         Advance(id, state.position + dt);
       }
@@ -250,9 +262,9 @@ void TweenManager::KillAll() {
     // Tweens created by OnKill callbacks survive; killing them too could never end.
     const size_t count = _active.size();
     for (size_t i = 0; i < count; ++i) {
-      const uint32_t id = _active[i];
+      const uint32_t id = _active[i].id;
       const TweenState& state = StateOf(id);
-      if (state.alive && !state.Nested()) KillNow(id);
+      if (state.alive() && !state.Nested()) KillNow(id);
     }
   }
   Compact();
@@ -261,22 +273,22 @@ void TweenManager::KillAll() {
 void TweenManager::Kill(uint32_t id, uint32_t generation, bool complete) {
   if (!Live(id, generation)) return;
   Scope scope(*this);
-  if (complete && !StateOf(id).complete && EnsureStarted(id, generation)) Finish(id);
+  if (complete && !StateOf(id).complete() && EnsureStarted(id, generation)) Finish(id);
   if (Live(id, generation)) KillNow(id);
 }
 
 void TweenManager::Goto(uint32_t id, uint32_t generation, double position, bool andPlay) {
   TweenState* state = Live(id, generation);
   if (!state) return;
-  state->playing = andPlay;
+  state->playing(andPlay);
   Scope scope(*this);
   Advance(id, position);
 }
 
 bool TweenManager::EnsureStarted(uint32_t id, uint32_t generation) {
   TweenState& state = StateOf(id);
-  if (!state.started) {
-    state.started = true;
+  if (!state.started()) {
+    state.started(true);
     if (IsSequenceId(id)) {
       SequenceSlot& sequence = _sequences[id & kIndexMask];
       sequence.loopIndex = -1;
@@ -290,18 +302,18 @@ bool TweenManager::EnsureStarted(uint32_t id, uint32_t generation) {
 
 void TweenManager::Advance(uint32_t id, double position) {
   TweenState* state = &StateOf(id);
-  if (!state->alive) return;
+  if (!state->alive()) return;
   position = std::max(0.0, position);
-  if (state->complete) {
+  if (state->complete()) {
     // A finished child of a sequence plays again only when the sequence moves it back.
     if (!state->Nested() || position >= state->position) return;
-    state->complete = false;
+    state->complete(false);
   }
   const uint32_t generation = state->generation;
   state->position = position;
   const double t = position - state->delay;
   if (t < 0.0) {
-    if (state->started) RenderAt(id, 0, 0.0f);
+    if (state->started()) RenderAt(id, 0, 0.0f);
     return;
   }
   if (!EnsureStarted(id, generation)) return;
@@ -340,7 +352,7 @@ void TweenManager::Finish(uint32_t id) {
 void TweenManager::Complete(uint32_t id) {
   TweenState& state = StateOf(id);
   const uint32_t generation = state.generation;
-  state.complete = true;
+  state.complete(true);
   TweenHooks& hooks = HooksOf(id);
   // Moved out so the callback may replace it, or kill its own tween, safely.
   TweenCallback callback = std::move(hooks.onComplete);
@@ -366,8 +378,8 @@ void TweenManager::Complete(uint32_t id) {
 
 void TweenManager::KillNow(uint32_t id) {
   TweenState& state = StateOf(id);
-  if (!state.alive) return;
-  state.alive = false;
+  if (!state.alive()) return;
+  state.alive(false);
   ++state.generation;
   if (IsSequenceId(id)) {
     --_sequenceCount;
@@ -448,11 +460,11 @@ void TweenManager::Rewind(uint32_t id) {
     if (entry.kind != SequenceEntry::Kind::Child) continue;
     TweenState* child = Live(entry.child, entry.childGeneration);
     if (!child) continue;
-    child->complete = false;
+    child->complete(false);
     child->position = 0.0;
     if (IsSequenceId(entry.child)) {
       Rewind(entry.child);
-    } else if (child->started) {
+    } else if (child->started()) {
       _tweens[entry.child].Render(_tweens.ExtraAt(entry.child), 0.0f);
     }
   }
@@ -462,7 +474,7 @@ void TweenManager::Rewind(uint32_t id) {
 
 SequenceSlot* TweenManager::Unstarted(uint32_t sequence, uint32_t generation) {
   TweenState* state = Live(sequence, generation);
-  if (!state || state->started) return nullptr;
+  if (!state || state->started()) return nullptr;
   return &_sequences[sequence & kIndexMask];
 }
 
@@ -470,7 +482,7 @@ bool TweenManager::Append(uint32_t sequence, uint32_t generation, const Tween& c
   SequenceSlot* slot = Unstarted(sequence, generation);
   if (!slot || child._manager != this || child._id == sequence) return false;
   TweenState* state = Live(child._id, child._generation);
-  if (!state || state->started || state->Nested()) return false;
+  if (!state || state->started() || state->Nested()) return false;
   for (uint32_t p = slot->state.parent; p != detail::kNoParent; p = StateOf(p).parent) {
     if (p == child._id) return false;
   }
@@ -493,9 +505,9 @@ void TweenManager::Compact() {
   if (!_dirty || _depth > 0) return;
   // Resetting slots destroys captured state, which may run user code.
   Scope scope(*this);
-  std::erase_if(_active, [this](uint32_t id) {
-    const TweenState& state = StateOf(id);
-    return !state.alive || state.Nested();
+  std::erase_if(_active, [this](const ActiveEntry& entry) {
+    const TweenState& state = StateOf(entry.id);
+    return !state.alive() || state.Nested();
   });
   const size_t count = _released.size();
   for (size_t i = 0; i < count; ++i) {

@@ -124,7 +124,13 @@ class TweenManager {
 
   detail::SlotPool<detail::TweenSlot, detail::TweenExtra> _tweens;
   detail::SlotPool<detail::SequenceSlot> _sequences;
-  std::vector<uint32_t> _active;   // top-level ids in creation order; dead ones until compaction
+  // Top-level tweens and sequences in creation order, dead ones until compaction; the slot
+  // (null for a sequence) is kept with the id so a step goes straight to it.
+  struct ActiveEntry {
+    uint32_t id;
+    detail::TweenSlot* slot;
+  };
+  std::vector<ActiveEntry> _active;
   std::vector<uint32_t> _released; // killed ids waiting for their slots to be recycled
   std::minstd_rand _random;
   int _depth = 0;

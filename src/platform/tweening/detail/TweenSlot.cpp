@@ -3,7 +3,7 @@
 namespace tweening::detail {
 
 void TweenSlot::Start(TweenExtra& extra, std::minstd_rand& random) {
-  const bool rel = state.relative;
+  const bool rel = state.relative();
   switch (state.kind) {
     case ValueKind::Float:
       start.x = Read<float>(extra.get, memory);
