@@ -19,6 +19,7 @@ namespace {
 constexpr uint32_t kIndexMask = ~(1u << 31);
 // Frame times summed in float fall a hair short of exact ends.
 constexpr double kEndTolerance = 1e-6;
+constexpr size_t kPrefetchDistance = 8;
 
 }  // namespace
 
@@ -215,7 +216,12 @@ inline bool FastStep(TweenSlot& slot, double dt) {
 template <class Entry>
 size_t FastRun(const Entry* entries, size_t first, size_t count, double dt) {
   size_t i = first;
-  while (i < count && entries[i].slot != nullptr && FastStep(*entries[i].slot, dt)) ++i;
+  while (i < count && entries[i].slot != nullptr) {
+    // Slots sit a cache line apart in chunks; fetching a few ahead hides the misses.
+    if (i + kPrefetchDistance < count) __builtin_prefetch(entries[i + kPrefetchDistance].slot);
+    if (!FastStep(*entries[i].slot, dt)) break;
+    ++i;
+  }
   return i;
 }
 
