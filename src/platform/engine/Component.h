@@ -2,6 +2,7 @@
 // only; the engine state (owner, lifecycle) starts fresh, which is what Clone relies on.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,7 @@ class Component : public Object {
  private:
   GameObject* gameObject_ = nullptr;
   bool destroyRequested_ = false;
+  size_t destroySlot_ = 0;  // in the registry's destroy queue, once requested
 };
 
 }  // namespace engine

@@ -22,14 +22,14 @@ GameObject* GameObject::Create(std::string name) {
 
 GameObject* GameObject::Find(std::string_view name) {
   for (const auto& object : Runtime::Current().objects().objects()) {
-    if (object->activeInHierarchy_ && object->name_ == name) return object.get();
+    if (object && object->activeInHierarchy_ && object->name_ == name) return object.get();
   }
   return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
   for (const auto& object : Runtime::Current().objects().objects()) {
-    if (object->activeInHierarchy_ && object->tag_ == tag) return object.get();
+    if (object && object->activeInHierarchy_ && object->tag_ == tag) return object.get();
   }
   return nullptr;
 }

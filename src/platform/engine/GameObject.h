@@ -2,6 +2,7 @@
 // The runtime owns every GameObject; pointers handed out are non-owning.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,6 +91,9 @@ class GameObject final : public Object {
   // Being freed with its subtree right now.
   bool freeing_ = false;
   int scene_;
+  // Slots in the registry's object list and, once destroy is asked for, its destroy queue.
+  size_t registrySlot_ = 0;
+  size_t destroySlot_ = 0;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -9,16 +9,19 @@
 namespace engine {
 
 MonoBehaviour::~MonoBehaviour() {
-  if (Runtime::HasCurrent()) Runtime::Current().routines().StopAll(this);
+  if (ownsRoutines_ && Runtime::HasCurrent()) Runtime::Current().routines().StopAll(this);
 }
 
 Coroutine MonoBehaviour::StartCoroutine(Routine routine) {
+  ownsRoutines_ = true;
   return Runtime::Current().routines().Start(std::move(routine), this);
 }
 
 void MonoBehaviour::StopCoroutine(Coroutine coroutine) { Runtime::Current().routines().Stop(coroutine); }
 
-void MonoBehaviour::StopAllCoroutines() { Runtime::Current().routines().StopAll(this); }
+void MonoBehaviour::StopAllCoroutines() {
+  if (ownsRoutines_) Runtime::Current().routines().StopAll(this);
+}
 
 void MonoBehaviour::OnAttached() {
   Runtime::Current().objects().RegisterBehaviour(this);

@@ -2,6 +2,8 @@
 // The hook order is documented in README.md.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Routine.h"
@@ -51,6 +53,11 @@ class MonoBehaviour : public Behaviour {
   bool startQueued_ = false;
   // OnEnable delivered and OnDisable not yet.
   bool live_ = false;
+  // Has started a routine: only then is there anything to stop.
+  bool ownsRoutines_ = false;
+  // Slots in the registry's behaviour list and Start queue.
+  size_t behaviourSlot_ = 0;
+  size_t startSlot_ = 0;
 };
 
 }  // namespace engine

@@ -51,9 +51,9 @@ void Object::DontDestroyOnLoad(GameObject* object) {
 void Object::VisitComponents(bool (*visit)(Component*, void*), void* context) {
   const auto& objects = Runtime::Current().objects().objects();
   for (size_t i = 0; i < objects.size(); ++i) {
-    GameObject& object = *objects[i];
-    if (!object.activeInHierarchy()) continue;
-    for (const auto& component : object.components()) {
+    const GameObject* object = objects[i].get();
+    if (object == nullptr || !object->activeInHierarchy()) continue;
+    for (const auto& component : object->components()) {
       if (visit(component.get(), context)) return;
     }
   }

@@ -5,10 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Vector3.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Vector3.h"
 
 namespace engine {
+
+using base::Vector3;
 
 class Transform final : public Component {
  public:

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "platform/tweening/Color.h"
+#include "platform/tweening/MathTypes.h"
 
 namespace tweening {
 

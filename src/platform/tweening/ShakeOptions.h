@@ -1,7 +1,7 @@
 // Parameters of a shake tween around the value read when it starts.
 #pragma once
 
-#include "platform/tweening/Vec3.h"
+#include "platform/tweening/MathTypes.h"
 
 namespace tweening {
 
@@ -11,7 +11,7 @@ enum class ShakeRandomness {
 };
 
 struct ShakeOptions {
-  Vec3 strength{3.0f, 3.0f, 3.0f};  // largest offset per axis
+  Vector3 strength{3.0f, 3.0f, 3.0f};  // largest offset per axis
   int vibrato = 10;                 // kicks per second
   float randomness = 90.0f;         // degrees a kick may turn away from the reverse of the last one
   bool ignoreZ = false;

@@ -12,12 +12,12 @@ bool Tween::IsActive() const { return _manager && _manager->Live(_id, _generatio
 
 bool Tween::IsComplete() const {
   const detail::TweenState* state = _manager ? _manager->Live(_id, _generation) : nullptr;
-  return state && state->complete;
+  return state && state->complete();
 }
 
 bool Tween::IsPlaying() const {
   const detail::TweenState* state = _manager ? _manager->Live(_id, _generation) : nullptr;
-  return state && state->playing;
+  return state && state->playing();
 }
 
 bool Tween::IsSequence() const { return _manager && TweenManager::IsSequenceId(_id); }
@@ -66,12 +66,12 @@ Tween& Tween::SetLoops(int count) {
 }
 
 Tween& Tween::SetRelative(bool relative) {
-  if (detail::TweenState* state = _manager ? _manager->Live(_id, _generation) : nullptr) state->relative = relative;
+  if (detail::TweenState* state = _manager ? _manager->Live(_id, _generation) : nullptr) state->relative(relative);
   return *this;
 }
 
 Tween& Tween::SetUpdateManual(bool manual) {
-  if (detail::TweenState* state = _manager ? _manager->Live(_id, _generation) : nullptr) state->manual = manual;
+  if (detail::TweenState* state = _manager ? _manager->Live(_id, _generation) : nullptr) state->manual(manual);
   return *this;
 }
 
@@ -94,11 +94,11 @@ void Tween::Goto(float position, bool andPlay) {
 }
 
 void Tween::Play() {
-  if (detail::TweenState* state = _manager ? _manager->Live(_id, _generation) : nullptr) state->playing = true;
+  if (detail::TweenState* state = _manager ? _manager->Live(_id, _generation) : nullptr) state->playing(true);
 }
 
 void Tween::Pause() {
-  if (detail::TweenState* state = _manager ? _manager->Live(_id, _generation) : nullptr) state->playing = false;
+  if (detail::TweenState* state = _manager ? _manager->Live(_id, _generation) : nullptr) state->playing(false);
 }
 
 }  // namespace tweening

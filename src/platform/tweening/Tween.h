@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/tweening/Color.h"
+#include "platform/tweening/MathTypes.h"
 #include "platform/tweening/Ease.h"
 
 namespace tweening {

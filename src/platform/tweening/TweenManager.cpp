@@ -19,6 +19,7 @@ namespace {
 constexpr uint32_t kIndexMask = ~(1u << 31);
 // Frame times summed in float fall a hair short of exact ends.
 constexpr double kEndTolerance = 1e-6;
+constexpr size_t kPrefetchDistance = 8;
 
 }  // namespace
 
@@ -51,7 +52,7 @@ TweenHooks& TweenManager::HooksOf(uint32_t id) {
 
 TweenState* TweenManager::Live(uint32_t id, uint32_t generation) {
   TweenState& state = StateOf(id);
-  return state.alive && state.generation == generation ? &state : nullptr;
+  return state.alive() && state.generation == generation ? &state : nullptr;
 }
 
 TweenExtra* TweenManager::LiveTweenExtra(uint32_t id, uint32_t generation) {
@@ -70,71 +71,106 @@ uint32_t TweenManager::NewTween(ValueKind kind, float duration) {
   }
   const uint32_t id = _tweens.Acquire();
   TweenSlot& slot = _tweens[id];
-  slot.kind = kind;
-  slot.state.alive = true;
+  slot.state.kind = kind;
+  slot.state.alive(true);
   slot.state.duration = std::max(0.0f, duration);
-  slot.state.stamp = _stamp;
+  const double length = slot.state.duration;
+  slot.firstLoopEnd = length - kEndTolerance * std::max(1.0, length);
   ++_tweenCount;
-  _active.push_back(id);
+  _active.push_back({id, &slot});
+  return id;
+}
+
+uint32_t TweenManager::NewValueTween(ValueKind kind, float duration, detail::AnyGetter getter,
+                                     detail::AnySetter setter, void* memory) {
+  const uint32_t id = NewTween(kind, duration);
+  _tweens[id].set = std::move(setter);
+  _tweens[id].memory = memory;
+  _tweens.ExtraAt(id).get = std::move(getter);
   return id;
 }
 
 Tween TweenManager::ToFloat(Getter<float> getter, Setter<float> setter, float end, float duration) {
-  const uint32_t id = NewTween(ValueKind::Float, duration);
-  _tweens[id].set = std::move(setter);
-  TweenExtra& extra = _tweens.ExtraAt(id);
-  extra.get = std::move(getter);
-  extra.endGiven.x = end;
+  const uint32_t id = NewValueTween(ValueKind::Float, duration, std::move(getter), std::move(setter));
+  _tweens.ExtraAt(id).endGiven.x = end;
+  return Handle(id);
+}
+
+Tween TweenManager::ToFloat(float* target, float end, float duration) {
+  const uint32_t id = NewValueTween(ValueKind::Float, duration, {}, {}, target);
+  _tweens.ExtraAt(id).endGiven.x = end;
   return Handle(id);
 }
 
 Tween TweenManager::ToInt64(Getter<int64_t> getter, Setter<int64_t> setter, int64_t end, float duration) {
-  const uint32_t id = NewTween(ValueKind::Int64, duration);
-  _tweens[id].set = std::move(setter);
-  TweenExtra& extra = _tweens.ExtraAt(id);
-  extra.get = std::move(getter);
-  extra.endGivenInt = end;
+  const uint32_t id = NewValueTween(ValueKind::Int64, duration, std::move(getter), std::move(setter));
+  _tweens.ExtraAt(id).endGivenInt = end;
   return Handle(id);
 }
 
-Tween TweenManager::ToVec2(Getter<Vec2> getter, Setter<Vec2> setter, Vec2 end, float duration) {
-  const uint32_t id = NewTween(ValueKind::Vec2, duration);
-  _tweens[id].set = std::move(setter);
-  TweenExtra& extra = _tweens.ExtraAt(id);
-  extra.get = std::move(getter);
-  extra.endGiven = {end.x, end.y, 0.0f};
+Tween TweenManager::ToInt64(int64_t* target, int64_t end, float duration) {
+  const uint32_t id = NewValueTween(ValueKind::Int64, duration, {}, {}, target);
+  _tweens.ExtraAt(id).endGivenInt = end;
   return Handle(id);
 }
 
-Tween TweenManager::ToVec3(Getter<Vec3> getter, Setter<Vec3> setter, Vec3 end, float duration,
+Tween TweenManager::ToVec2(Getter<Vector2> getter, Setter<Vector2> setter, Vector2 end, float duration) {
+  const uint32_t id = NewValueTween(ValueKind::Vector2, duration, std::move(getter), std::move(setter));
+  _tweens.ExtraAt(id).endGiven = {end.x, end.y, 0.0f};
+  return Handle(id);
+}
+
+Tween TweenManager::ToVec2(Vector2* target, Vector2 end, float duration) {
+  const uint32_t id = NewValueTween(ValueKind::Vector2, duration, {}, {}, target);
+  _tweens.ExtraAt(id).endGiven = {end.x, end.y, 0.0f};
+  return Handle(id);
+}
+
+Tween TweenManager::ToVec3(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 end, float duration,
                            AxisConstraint axis) {
-  const uint32_t id = NewTween(ValueKind::Vec3, duration);
-  _tweens[id].set = std::move(setter);
-  TweenExtra& extra = _tweens.ExtraAt(id);
-  extra.get = std::move(getter);
-  extra.endGiven = end;
-  _tweens[id].axis = axis;
+  const uint32_t id = NewValueTween(ValueKind::Vector3, duration, std::move(getter), std::move(setter));
+  _tweens.ExtraAt(id).endGiven = end;
+  _tweens[id].state.axis = axis;
   return Handle(id);
 }
 
-Tween TweenManager::Shake(Getter<Vec3> getter, Setter<Vec3> setter, float duration, const ShakeOptions& options) {
-  const uint32_t id = NewTween(ValueKind::Shake, duration);
-  _tweens[id].set = std::move(setter);
-  TweenExtra& extra = _tweens.ExtraAt(id);
-  extra.get = std::move(getter);
-  extra.shake = options;
+Tween TweenManager::ToVec3(Vector3* target, Vector3 end, float duration, AxisConstraint axis) {
+  const uint32_t id = NewValueTween(ValueKind::Vector3, duration, {}, {}, target);
+  _tweens.ExtraAt(id).endGiven = end;
+  _tweens[id].state.axis = axis;
   return Handle(id);
 }
 
-Tween TweenManager::Path(Getter<Vec3> getter, Setter<Vec3> setter, std::span<const Vec3> waypoints, float duration,
+Tween TweenManager::Shake(Getter<Vector3> getter, Setter<Vector3> setter, float duration, const ShakeOptions& options) {
+  const uint32_t id = NewValueTween(ValueKind::Shake, duration, std::move(getter), std::move(setter));
+  _tweens.ExtraAt(id).shake = options;
+  return Handle(id);
+}
+
+Tween TweenManager::Shake(Vector3* target, float duration, const ShakeOptions& options) {
+  const uint32_t id = NewValueTween(ValueKind::Shake, duration, {}, {}, target);
+  _tweens.ExtraAt(id).shake = options;
+  return Handle(id);
+}
+
+Tween TweenManager::Path(Getter<Vector3> getter, Setter<Vector3> setter, std::span<const Vector3> waypoints,
+                         float duration, const PathOptions& options) {
+  const uint32_t id = NewValueTween(ValueKind::Path, duration, std::move(getter), std::move(setter));
+  SetPath(id, waypoints, options);
+  return Handle(id);
+}
+
+Tween TweenManager::Path(Vector3* target, std::span<const Vector3> waypoints, float duration,
                          const PathOptions& options) {
-  const uint32_t id = NewTween(ValueKind::Path, duration);
-  _tweens[id].set = std::move(setter);
+  const uint32_t id = NewValueTween(ValueKind::Path, duration, {}, {}, target);
+  SetPath(id, waypoints, options);
+  return Handle(id);
+}
+
+void TweenManager::SetPath(uint32_t id, std::span<const Vector3> waypoints, const PathOptions& options) {
   TweenExtra& extra = _tweens.ExtraAt(id);
-  extra.get = std::move(getter);
   extra.waypoints.assign(waypoints.begin(), waypoints.end());
   extra.pathOptions = options;
-  return Handle(id);
 }
 
 Sequence TweenManager::CreateSequence() {
@@ -146,24 +182,56 @@ Sequence TweenManager::CreateSequence() {
   }
   const uint32_t id = _sequences.Acquire() | kSequenceBit;
   TweenState& state = StateOf(id);
-  state.alive = true;
-  state.stamp = _stamp;
+  state.alive(true);
   ++_sequenceCount;
-  _active.push_back(id);
+  _active.push_back({id, nullptr});
   return Sequence(this, id, state.generation);
 }
 
 namespace {
 
-// The common case of a running value tween that neither starts, changes loop nor ends in
-// this step; everything else goes through Advance.
-inline bool StepWithinFirstLoop(TweenSlot& slot, TweenExtra& extra, float dt) {
+// The common case of a running top-level float tween on plain memory that neither starts,
+// changes loop nor ends in this step, done without leaving the slot's first cache line.
+// Returns false, having changed nothing, for anything else.
+inline bool FastStep(TweenSlot& slot, double dt) {
   TweenState& state = slot.state;
-  if (!state.started) return false;
+  const bool floatOnMemory = state.kind == ValueKind::Float && slot.memory != nullptr;
+  if (!state.Running() || state.Nested() || !floatOnMemory) return false;
   const double position = state.position + dt;
   const double t = position - state.delay;
-  const double duration = state.duration;
-  if (t < 0.0 || t >= duration - kEndTolerance * std::max(1.0, duration)) return false;
+  if (t < 0.0 || t >= slot.firstLoopEnd) return false;
+  state.position = position;
+  const float ratio = static_cast<float>(t) / state.duration;
+  float& target = *static_cast<float*>(slot.memory);
+  if (state.ease == Ease::Linear) {
+    // Here the ratio is below 1, so this is Lerp without its end test.
+    target = slot.start.x + (slot.end.x - slot.start.x) * ratio;
+  } else {
+    target = detail::Lerp(slot.start.x, slot.end.x, Evaluate(state.ease, ratio));
+  }
+  return true;
+}
+
+// Steps entries from `first` on while FastStep takes them; returns the first it did not.
+template <class Entry>
+size_t FastRun(const Entry* entries, size_t first, size_t count, double dt) {
+  size_t i = first;
+  while (i < count && entries[i].slot != nullptr) {
+    // Slots sit a cache line apart in chunks; fetching a few ahead hides the misses.
+    if (i + kPrefetchDistance < count) __builtin_prefetch(entries[i + kPrefetchDistance].slot);
+    if (!FastStep(*entries[i].slot, dt)) break;
+    ++i;
+  }
+  return i;
+}
+
+// As FastStep for any value tween whose step stays within its first loop.
+inline bool StepWithinFirstLoop(TweenSlot& slot, TweenExtra& extra, float dt) {
+  TweenState& state = slot.state;
+  if (!state.started()) return false;
+  const double position = state.position + dt;
+  const double t = position - state.delay;
+  if (t < 0.0 || t >= slot.firstLoopEnd) return false;
   state.position = position;
   const float ratio = static_cast<float>(t) / state.duration;
   slot.Render(extra, state.ease == Ease::Linear ? ratio : Evaluate(state.ease, ratio));
@@ -174,16 +242,21 @@ inline bool StepWithinFirstLoop(TweenSlot& slot, TweenExtra& extra, float dt) {
 
 void TweenManager::Update(float dt) {
   if (!(dt > 0.0f)) dt = 0.0f;
-  ++_stamp;
+  const double step = dt;
   {
     Scope scope(*this);
     // Callbacks may append to _active; those tweens wait for the next Update.
     const size_t count = _active.size();
     for (size_t i = 0; i < count; ++i) {
-      const uint32_t id = _active[i];
+      // A run of fast steps runs no callback, so the list cannot move under it.
+      i = FastRun(_active.data(), i, count, step);
+      if (i == count) break;
+      const uint32_t id = _active[i].id;
       const TweenState& state = StateOf(id);
-      if (!state.alive || !state.playing || state.manual || state.Nested() || state.stamp == _stamp) continue;
-      if (IsSequenceId(id) || !StepWithinFirstLoop(_tweens[id], _tweens.ExtraAt(id), dt)) Advance(id, state.position + dt);
+      if (!state.alive() || !state.playing() || state.manual() || state.Nested()) continue;
+      if (IsSequenceId(id) || !StepWithinFirstLoop(_tweens[id], _tweens.ExtraAt(id), dt)) {
+        Advance(id, state.position + dt);
+      }
     }
   }
   Compact();
@@ -195,9 +268,9 @@ void TweenManager::KillAll() {
     // Tweens created by OnKill callbacks survive; killing them too could never end.
     const size_t count = _active.size();
     for (size_t i = 0; i < count; ++i) {
-      const uint32_t id = _active[i];
+      const uint32_t id = _active[i].id;
       const TweenState& state = StateOf(id);
-      if (state.alive && !state.Nested()) KillNow(id);
+      if (state.alive() && !state.Nested()) KillNow(id);
     }
   }
   Compact();
@@ -206,22 +279,22 @@ void TweenManager::KillAll() {
 void TweenManager::Kill(uint32_t id, uint32_t generation, bool complete) {
   if (!Live(id, generation)) return;
   Scope scope(*this);
-  if (complete && !StateOf(id).complete && EnsureStarted(id, generation)) Finish(id);
+  if (complete && !StateOf(id).complete() && EnsureStarted(id, generation)) Finish(id);
   if (Live(id, generation)) KillNow(id);
 }
 
 void TweenManager::Goto(uint32_t id, uint32_t generation, double position, bool andPlay) {
   TweenState* state = Live(id, generation);
   if (!state) return;
-  state->playing = andPlay;
+  state->playing(andPlay);
   Scope scope(*this);
   Advance(id, position);
 }
 
 bool TweenManager::EnsureStarted(uint32_t id, uint32_t generation) {
   TweenState& state = StateOf(id);
-  if (!state.started) {
-    state.started = true;
+  if (!state.started()) {
+    state.started(true);
     if (IsSequenceId(id)) {
       SequenceSlot& sequence = _sequences[id & kIndexMask];
       sequence.loopIndex = -1;
@@ -235,18 +308,18 @@ bool TweenManager::EnsureStarted(uint32_t id, uint32_t generation) {
 
 void TweenManager::Advance(uint32_t id, double position) {
   TweenState* state = &StateOf(id);
-  if (!state->alive) return;
+  if (!state->alive()) return;
   position = std::max(0.0, position);
-  if (state->complete) {
+  if (state->complete()) {
     // A finished child of a sequence plays again only when the sequence moves it back.
     if (!state->Nested() || position >= state->position) return;
-    state->complete = false;
+    state->complete(false);
   }
   const uint32_t generation = state->generation;
   state->position = position;
   const double t = position - state->delay;
   if (t < 0.0) {
-    if (state->started) RenderAt(id, 0, 0.0f);
+    if (state->started()) RenderAt(id, 0, 0.0f);
     return;
   }
   if (!EnsureStarted(id, generation)) return;
@@ -285,7 +358,7 @@ void TweenManager::Finish(uint32_t id) {
 void TweenManager::Complete(uint32_t id) {
   TweenState& state = StateOf(id);
   const uint32_t generation = state.generation;
-  state.complete = true;
+  state.complete(true);
   TweenHooks& hooks = HooksOf(id);
   // Moved out so the callback may replace it, or kill its own tween, safely.
   TweenCallback callback = std::move(hooks.onComplete);
@@ -311,8 +384,8 @@ void TweenManager::Complete(uint32_t id) {
 
 void TweenManager::KillNow(uint32_t id) {
   TweenState& state = StateOf(id);
-  if (!state.alive) return;
-  state.alive = false;
+  if (!state.alive()) return;
+  state.alive(false);
   ++state.generation;
   if (IsSequenceId(id)) {
     --_sequenceCount;
@@ -393,11 +466,11 @@ void TweenManager::Rewind(uint32_t id) {
     if (entry.kind != SequenceEntry::Kind::Child) continue;
     TweenState* child = Live(entry.child, entry.childGeneration);
     if (!child) continue;
-    child->complete = false;
+    child->complete(false);
     child->position = 0.0;
     if (IsSequenceId(entry.child)) {
       Rewind(entry.child);
-    } else if (child->started) {
+    } else if (child->started()) {
       _tweens[entry.child].Render(_tweens.ExtraAt(entry.child), 0.0f);
     }
   }
@@ -407,7 +480,7 @@ void TweenManager::Rewind(uint32_t id) {
 
 SequenceSlot* TweenManager::Unstarted(uint32_t sequence, uint32_t generation) {
   TweenState* state = Live(sequence, generation);
-  if (!state || state->started) return nullptr;
+  if (!state || state->started()) return nullptr;
   return &_sequences[sequence & kIndexMask];
 }
 
@@ -415,7 +488,7 @@ bool TweenManager::Append(uint32_t sequence, uint32_t generation, const Tween& c
   SequenceSlot* slot = Unstarted(sequence, generation);
   if (!slot || child._manager != this || child._id == sequence) return false;
   TweenState* state = Live(child._id, child._generation);
-  if (!state || state->started || state->Nested()) return false;
+  if (!state || state->started() || state->Nested()) return false;
   for (uint32_t p = slot->state.parent; p != detail::kNoParent; p = StateOf(p).parent) {
     if (p == child._id) return false;
   }
@@ -438,9 +511,9 @@ void TweenManager::Compact() {
   if (!_dirty || _depth > 0) return;
   // Resetting slots destroys captured state, which may run user code.
   Scope scope(*this);
-  std::erase_if(_active, [this](uint32_t id) {
-    const TweenState& state = StateOf(id);
-    return !state.alive || state.Nested();
+  std::erase_if(_active, [this](const ActiveEntry& entry) {
+    const TweenState& state = StateOf(entry.id);
+    return !state.alive() || state.Nested();
   });
   const size_t count = _released.size();
   for (size_t i = 0; i < count; ++i) {

@@ -14,8 +14,7 @@
 #include "platform/tweening/Sequence.h"
 #include "platform/tweening/ShakeOptions.h"
 #include "platform/tweening/Tween.h"
-#include "platform/tweening/Vec2.h"
-#include "platform/tweening/Vec3.h"
+#include "platform/tweening/MathTypes.h"
 #include "platform/tweening/detail/SequenceSlot.h"
 #include "platform/tweening/detail/SlotPool.h"
 #include "platform/tweening/detail/TweenSlot.h"
@@ -50,18 +49,27 @@ class TweenManager {
   // How often a pool had to grow because it ran out of preset slots.
   int PoolGrowCount() const { return _growCount; }
 
+  // Value tweens read their start through the getter and write through the setter. The forms
+  // taking a pointer tween plain memory directly, the fast path: no call per step. The memory
+  // must outlive the tween; a null pointer reads zero and writes nothing.
   Tween ToFloat(Getter<float> getter, Setter<float> setter, float end, float duration);
+  Tween ToFloat(float* target, float end, float duration);
   Tween ToInt64(Getter<int64_t> getter, Setter<int64_t> setter, int64_t end, float duration);
-  Tween ToVec2(Getter<Vec2> getter, Setter<Vec2> setter, Vec2 end, float duration);
+  Tween ToInt64(int64_t* target, int64_t end, float duration);
+  Tween ToVec2(Getter<Vector2> getter, Setter<Vector2> setter, Vector2 end, float duration);
+  Tween ToVec2(Vector2* target, Vector2 end, float duration);
   // With an axis constraint only that component of `end` is used; the others keep whatever
-  // the getter reports at each step.
-  Tween ToVec3(Getter<Vec3> getter, Setter<Vec3> setter, Vec3 end, float duration,
+  // the getter (or the memory) holds at each step.
+  Tween ToVec3(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 end, float duration,
                AxisConstraint axis = AxisConstraint::None);
+  Tween ToVec3(Vector3* target, Vector3 end, float duration, AxisConstraint axis = AxisConstraint::None);
   // Shakes around the value read at start and returns to it; never snaps to whole numbers.
-  Tween Shake(Getter<Vec3> getter, Setter<Vec3> setter, float duration, const ShakeOptions& options = {});
+  Tween Shake(Getter<Vector3> getter, Setter<Vector3> setter, float duration, const ShakeOptions& options = {});
+  Tween Shake(Vector3* target, float duration, const ShakeOptions& options = {});
   // Moves from the value read at start through the waypoints at even speed.
-  Tween Path(Getter<Vec3> getter, Setter<Vec3> setter, std::span<const Vec3> waypoints, float duration,
+  Tween Path(Getter<Vector3> getter, Setter<Vector3> setter, std::span<const Vector3> waypoints, float duration,
              const PathOptions& options = {});
+  Tween Path(Vector3* target, std::span<const Vector3> waypoints, float duration, const PathOptions& options = {});
   Sequence CreateSequence();
 
  private:
@@ -91,6 +99,9 @@ class TweenManager {
 
   // Returns the new id; its slot and extra are _tweens[id] and _tweens.ExtraAt(id).
   uint32_t NewTween(detail::ValueKind kind, float duration);
+  uint32_t NewValueTween(detail::ValueKind kind, float duration, detail::AnyGetter getter, detail::AnySetter setter,
+                         void* memory = nullptr);
+  void SetPath(uint32_t id, std::span<const Vector3> waypoints, const PathOptions& options);
   Tween Handle(uint32_t id);
   void ReserveLists();
 
@@ -113,10 +124,15 @@ class TweenManager {
 
   detail::SlotPool<detail::TweenSlot, detail::TweenExtra> _tweens;
   detail::SlotPool<detail::SequenceSlot> _sequences;
-  std::vector<uint32_t> _active;   // top-level ids in creation order; dead ones until compaction
+  // Top-level tweens and sequences in creation order, dead ones until compaction; the slot
+  // (null for a sequence) is kept with the id so a step goes straight to it.
+  struct ActiveEntry {
+    uint32_t id;
+    detail::TweenSlot* slot;
+  };
+  std::vector<ActiveEntry> _active;
   std::vector<uint32_t> _released; // killed ids waiting for their slots to be recycled
   std::minstd_rand _random;
-  uint32_t _stamp = 0;
   int _depth = 0;
   bool _dirty = false;             // _active holds dead or nested ids, or slots await release
   int _tweenCount = 0;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -152,6 +155,132 @@ TEST_F(LifecycleTest, DestroyIsDeferredAndHonoursScaledDelay) {
   EXPECT_EQ(GameObject::Find("later"), later);
   runtime().Step(0.5f);  // 1.0 s
   EXPECT_EQ(GameObject::Find("later"), nullptr);
+}
+
+// Notes Start, Update and the destroy hooks only; `onDestroy` runs inside OnDestroy.
+class Mortal : public MonoBehaviour {
+ public:
+  Mortal(Journal* journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+  std::function<void()> onDestroy;
+  void Start() override { Note("Start"); }
+  void Update() override { Note("Update"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override {
+    Note("OnDestroy");
+    if (onDestroy) onDestroy();
+  }
+
+ private:
+  void Note(const char* hook) { journal_->push_back(label_ + ":" + hook); }
+  Journal* journal_;
+  std::string label_;
+};
+
+TEST_F(LifecycleTest, DestroysOfOneFrameRunInRequestOrderAndTheRestKeepCreationOrder) {
+  engine::Time::fixedDeltaTime(10.0f);
+  std::map<std::string, GameObject*> objects;
+  std::map<std::string, Mortal*> mortals;
+  for (const char* label : {"a", "b", "c", "d", "e", "f"}) {
+    objects[label] = GameObject::Create(label);
+    mortals[label] = objects[label]->AddComponent<Mortal>(&j, label);
+  }
+  runtime().Step(0.01f);
+  j.clear();
+
+  engine::Destroy(objects["d"]);
+  engine::Destroy(objects["b"]);
+  engine::Destroy(mortals["e"]);
+  engine::Destroy(objects["f"], 0.015f);
+  runtime().Step(0.01f);
+  EXPECT_EQ(j, (Journal{"a:Update", "b:Update", "c:Update", "d:Update", "e:Update", "f:Update", "d:OnDisable",
+                        "d:OnDestroy", "b:OnDisable", "b:OnDestroy", "e:OnDisable", "e:OnDestroy"}));
+  EXPECT_EQ(GameObject::Find("e"), objects["e"]) << "only its component went";
+
+  j.clear();
+  runtime().Step(0.01f);
+  EXPECT_EQ(j, (Journal{"a:Update", "c:Update", "f:Update", "f:OnDisable", "f:OnDestroy"}));
+
+  // Slots moved when the lists closed their gaps; later destroys must still find theirs.
+  j.clear();
+  GameObject* g = GameObject::Create("g");
+  g->AddComponent<Mortal>(&j, "g");
+  engine::Destroy(objects["c"]);
+  runtime().Step(0.01f);
+  runtime().Step(0.01f);
+  EXPECT_EQ(j, (Journal{"g:Start", "a:Update", "c:Update", "g:Update", "c:OnDisable", "c:OnDestroy", "a:Update",
+                        "g:Update"}));
+  EXPECT_EQ(GameObject::Find("a"), objects["a"]);
+  EXPECT_EQ(GameObject::Find("e"), objects["e"]);
+  EXPECT_EQ(GameObject::Find("g"), g);
+  for (const char* gone : {"b", "c", "d", "f"}) EXPECT_EQ(GameObject::Find(gone), nullptr) << gone;
+}
+
+TEST_F(LifecycleTest, ADueDestroyIsNotPostponedByAFreedChildsLaterOne) {
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* child = GameObject::Create("child");
+  child->transform()->SetParent(parent->transform());
+  child->AddComponent<Mortal>(&j, "child");
+  GameObject::Create("other")->AddComponent<Mortal>(&j, "other");
+  engine::Destroy(child, 5.0f);
+  engine::Destroy(parent);
+  engine::Destroy(GameObject::Find("other"));
+  runtime().Step(0.01f);
+  EXPECT_EQ(GameObject::Find("child"), nullptr);
+  EXPECT_EQ(GameObject::Find("other"), nullptr) << "due this frame, so gone this frame";
+  j.clear();
+  runtime().Step(6.0f);
+  EXPECT_TRUE(j.empty()) << "the child's own request went with it";
+}
+
+TEST_F(LifecycleTest, ADestroyAskedForInOnDestroyJoinsTheSamePassWhenDue) {
+  GameObject* first = GameObject::Create("first");
+  GameObject* second = GameObject::Create("second");
+  GameObject* third = GameObject::Create("third");
+  second->AddComponent<Mortal>(&j, "second");
+  third->AddComponent<Mortal>(&j, "third");
+  first->AddComponent<Mortal>(&j, "first")->onDestroy = [&] {
+    engine::Destroy(second);
+    engine::Destroy(third, 1.0f);
+  };
+  runtime().Step(0.01f);
+  engine::Destroy(first);
+  runtime().Step(0.01f);
+  EXPECT_EQ(GameObject::Find("second"), nullptr);
+  EXPECT_EQ(GameObject::Find("third"), third);
+  runtime().Step(1.0f);
+  EXPECT_EQ(GameObject::Find("third"), nullptr);
+}
+
+TEST_F(LifecycleTest, ABehaviourDestroyedBeforeItsStartNeverStarts) {
+  struct Spawner : MonoBehaviour {
+    Journal* journal = nullptr;
+    bool objectToo = false;
+    bool done = false;
+    void Update() override {
+      if (std::exchange(done, true)) return;
+      GameObject* late = GameObject::Create("late");
+      auto* mortal = late->AddComponent<Mortal>(journal, "late");
+      if (objectToo) {
+        engine::Destroy(late);
+      } else {
+        engine::Destroy(mortal);
+      }
+    }
+  };
+  for (const bool objectToo : {true, false}) {
+    SCOPED_TRACE(objectToo ? "object destroyed" : "behaviour destroyed");
+    j.clear();
+    auto* spawner = GameObject::Create("spawner")->AddComponent<Spawner>();
+    spawner->journal = &j;
+    spawner->objectToo = objectToo;
+    runtime().Step(0.01f);
+    runtime().Step(0.01f);
+    EXPECT_EQ(j, (Journal{"late:OnDisable", "late:OnDestroy"}));
+    EXPECT_EQ(GameObject::Find("late") != nullptr, !objectToo);
+    if (GameObject* late = GameObject::Find("late")) engine::Destroy(late);
+    engine::Destroy(spawner->gameObject());
+    runtime().Step(0.01f);
+  }
 }
 
 TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {

@@ -73,7 +73,7 @@ TEST(ValueTween, InfiniteLoopsNeverComplete) {
 TEST(ValueTween, AxisConstraintMovesOnlyThatAxisAndLeavesOthersToTheirOwners) {
   struct Case {
     AxisConstraint axis;
-    Vec3 expected;
+    Vector3 expected;
   };
   const Case cases[] = {
       {AxisConstraint::X, {5.0f, 2.0f, 3.0f}},
@@ -82,7 +82,7 @@ TEST(ValueTween, AxisConstraintMovesOnlyThatAxisAndLeavesOthersToTheirOwners) {
   };
   for (const Case& c : cases) {
     TweenManager manager;
-    Probe<Vec3> p{{1.0f, 2.0f, 3.0f}};
+    Probe<Vector3> p{{1.0f, 2.0f, 3.0f}};
     manager.ToVec3(p.get(), p.set(), {9.0f, 10.0f, 11.0f}, 1.0f, c.axis);
     manager.Update(0.5f);
     EXPECT_EQ(p.value, c.expected) << static_cast<int>(c.axis);
@@ -90,12 +90,12 @@ TEST(ValueTween, AxisConstraintMovesOnlyThatAxisAndLeavesOthersToTheirOwners) {
 
   // Another writer moving a free axis mid-tween is not overwritten.
   TweenManager manager;
-  Probe<Vec3> p;
+  Probe<Vector3> p;
   manager.ToVec3(p.get(), p.set(), {0.0f, 10.0f, 0.0f}, 1.0f, AxisConstraint::Y);
   manager.Update(0.5f);
   p.value.x = 42.0f;
   manager.Update(0.5f);
-  EXPECT_EQ(p.value, (Vec3{42.0f, 10.0f, 0.0f}));
+  EXPECT_EQ(p.value, (Vector3{42.0f, 10.0f, 0.0f}));
 }
 
 TEST(ValueTween, Int64RoundsAndLandsExactlyOnLargeValues) {
@@ -116,10 +116,10 @@ TEST(ValueTween, Int64RoundsAndLandsExactlyOnLargeValues) {
 
 TEST(ValueTween, Vec2MovesBothComponents) {
   TweenManager manager;
-  Probe<Vec2> p{{1.0f, -1.0f}};
+  Probe<Vector2> p{{1.0f, -1.0f}};
   manager.ToVec2(p.get(), p.set(), {3.0f, 1.0f}, 2.0f);
   manager.Update(1.0f);
-  EXPECT_EQ(p.value, (Vec2{2.0f, 0.0f}));
+  EXPECT_EQ(p.value, (Vector2{2.0f, 0.0f}));
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 
 namespace tweening::detail {
 
-void PathCurve::Build(Vec3 start, std::span<const Vec3> waypoints, bool relative, PathType type,
+void PathCurve::Build(Vector3 start, std::span<const Vector3> waypoints, bool relative, PathType type,
                       int subdivisions) {
   _points.clear();
   _points.push_back(start);
-  for (const Vec3& w : waypoints) _points.push_back(relative ? start + w : w);
+  for (const Vector3& w : waypoints) _points.push_back(relative ? start + w : w);
   _type = type;
   // Straight segments are measured exactly with one piece.
   _subdivisions = type == PathType::Linear ? 1 : std::max(1, subdivisions);
@@ -17,9 +17,9 @@ void PathCurve::Build(Vec3 start, std::span<const Vec3> waypoints, bool relative
   _lengths.push_back(0.0f);
   float length = 0.0f;
   for (size_t s = 0; s + 1 < _points.size(); ++s) {
-    Vec3 previous = _points[s];
+    Vector3 previous = _points[s];
     for (int k = 1; k <= _subdivisions; ++k) {
-      const Vec3 p = Point(s, static_cast<float>(k) / static_cast<float>(_subdivisions));
+      const Vector3 p = Point(s, static_cast<float>(k) / static_cast<float>(_subdivisions));
       length += (p - previous).Length();
       _lengths.push_back(length);
       previous = p;
@@ -27,7 +27,7 @@ void PathCurve::Build(Vec3 start, std::span<const Vec3> waypoints, bool relative
   }
 }
 
-Vec3 PathCurve::At(float ratio) const {
+Vector3 PathCurve::At(float ratio) const {
   if (_points.empty()) return {};
   if (_points.size() == 1 || ratio >= 1.0f) return _points.back();
   if (ratio <= 0.0f) return _points.front();
@@ -50,17 +50,17 @@ void PathCurve::Clear() {
   _lengths.clear();
 }
 
-Vec3 PathCurve::Point(size_t segment, float u) const {
-  const Vec3 p1 = _points[segment];
-  const Vec3 p2 = _points[segment + 1];
+Vector3 PathCurve::Point(size_t segment, float u) const {
+  const Vector3 p1 = _points[segment];
+  const Vector3 p2 = _points[segment + 1];
   // Exact at the ends so the path passes through every waypoint.
   if (u <= 0.0f) return p1;
   if (u >= 1.0f) return p2;
   if (_type == PathType::Linear) return p1 + (p2 - p1) * u;
 
   // Missing outer neighbours are mirrored so the curve leaves and arrives along its chords.
-  const Vec3 p0 = segment > 0 ? _points[segment - 1] : p1 * 2.0f - p2;
-  const Vec3 p3 = segment + 2 < _points.size() ? _points[segment + 2] : p2 * 2.0f - p1;
+  const Vector3 p0 = segment > 0 ? _points[segment - 1] : p1 * 2.0f - p2;
+  const Vector3 p3 = segment + 2 < _points.size() ? _points[segment + 2] : p2 * 2.0f - p1;
   const float u2 = u * u;
   const float u3 = u2 * u;
   return (p1 * 2.0f + (p2 - p0) * u + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * u2 +

@@ -6,22 +6,22 @@
 #include <vector>
 
 #include "platform/tweening/PathOptions.h"
-#include "platform/tweening/Vec3.h"
+#include "platform/tweening/MathTypes.h"
 
 namespace tweening::detail {
 
 class PathCurve {
  public:
   // Reuses the storage of earlier builds.
-  void Build(Vec3 start, std::span<const Vec3> waypoints, bool relative, PathType type, int subdivisions);
+  void Build(Vector3 start, std::span<const Vector3> waypoints, bool relative, PathType type, int subdivisions);
   // Point at `ratio` of the whole length (clamped to [0, 1]).
-  Vec3 At(float ratio) const;
+  Vector3 At(float ratio) const;
   void Clear();
 
  private:
-  Vec3 Point(size_t segment, float u) const;
+  Vector3 Point(size_t segment, float u) const;
 
-  std::vector<Vec3> _points;
+  std::vector<Vector3> _points;
   std::vector<float> _lengths;  // cumulative length at every subdivision boundary
   PathType _type = PathType::Linear;
   int _subdivisions = 1;

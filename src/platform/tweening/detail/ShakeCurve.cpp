@@ -26,7 +26,7 @@ void ShakeCurve::Build(const ShakeOptions& options, float duration, std::minstd_
     const float fade = options.fadeOut ? static_cast<float>(kicks - i) / static_cast<float>(kicks) : 1.0f;
     const float reach = options.mode == ShakeRandomness::Full ? fade * unit(random) : fade;
     const float cp = std::cos(pitch * kRadians);
-    const Vec3 direction{cp * std::cos(yaw * kRadians), cp * std::sin(yaw * kRadians),
+    const Vector3 direction{cp * std::cos(yaw * kRadians), cp * std::sin(yaw * kRadians),
                          options.ignoreZ ? 0.0f : std::sin(pitch * kRadians)};
     _offsets.push_back({direction.x * options.strength.x * reach, direction.y * options.strength.y * reach,
                         direction.z * options.strength.z * reach});
@@ -34,7 +34,7 @@ void ShakeCurve::Build(const ShakeOptions& options, float duration, std::minstd_
   _offsets.push_back({});
 }
 
-Vec3 ShakeCurve::OffsetAt(float ratio) const {
+Vector3 ShakeCurve::OffsetAt(float ratio) const {
   if (_offsets.size() < 2) return {};
   const float segments = static_cast<float>(_offsets.size() - 1);
   const float at = std::clamp(ratio, 0.0f, 1.0f) * segments;

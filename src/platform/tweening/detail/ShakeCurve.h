@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/tweening/ShakeOptions.h"
-#include "platform/tweening/Vec3.h"
+#include "platform/tweening/MathTypes.h"
 
 namespace tweening::detail {
 
@@ -15,11 +15,11 @@ class ShakeCurve {
   // Reuses the storage of earlier builds.
   void Build(const ShakeOptions& options, float duration, std::minstd_rand& random);
   // Offset from the start value at `ratio` of the shake (clamped to [0, 1]).
-  Vec3 OffsetAt(float ratio) const;
+  Vector3 OffsetAt(float ratio) const;
   void Clear() { _offsets.clear(); }
 
  private:
-  std::vector<Vec3> _offsets;  // evenly spaced in time; first and last are zero
+  std::vector<Vector3> _offsets;  // evenly spaced in time; first and last are zero
 };
 
 }  // namespace tweening::detail

@@ -3,32 +3,32 @@
 namespace tweening::detail {
 
 void TweenSlot::Start(TweenExtra& extra, std::minstd_rand& random) {
-  const bool rel = state.relative;
-  switch (kind) {
+  const bool rel = state.relative();
+  switch (state.kind) {
     case ValueKind::Float:
-      start.x = Read<float>(extra.get);
+      start.x = Read<float>(extra.get, memory);
       end.x = rel ? start.x + extra.endGiven.x : extra.endGiven.x;
       break;
     case ValueKind::Int64:
-      startInt = Read<int64_t>(extra.get);
+      startInt = Read<int64_t>(extra.get, memory);
       endInt = rel ? startInt + extra.endGivenInt : extra.endGivenInt;
       break;
-    case ValueKind::Vec2: {
-      const Vec2 v = Read<Vec2>(extra.get);
+    case ValueKind::Vector2: {
+      const Vector2 v = Read<Vector2>(extra.get, memory);
       start = {v.x, v.y, 0.0f};
       end = rel ? start + extra.endGiven : extra.endGiven;
       break;
     }
-    case ValueKind::Vec3:
-      start = Read<Vec3>(extra.get);
+    case ValueKind::Vector3:
+      start = Read<Vector3>(extra.get, memory);
       end = rel ? start + extra.endGiven : extra.endGiven;
       break;
     case ValueKind::Shake:
-      start = Read<Vec3>(extra.get);
+      start = Read<Vector3>(extra.get, memory);
       extra.shakeCurve.Build(extra.shake, state.duration, random);
       break;
     case ValueKind::Path:
-      start = Read<Vec3>(extra.get);
+      start = Read<Vector3>(extra.get, memory);
       extra.path.Build(start, extra.waypoints, rel, extra.pathOptions.type, extra.pathOptions.subdivisions);
       break;
   }
@@ -36,10 +36,10 @@ void TweenSlot::Start(TweenExtra& extra, std::minstd_rand& random) {
 
 void TweenSlot::Reset(TweenExtra& extra) {
   state.Reset();
-  kind = ValueKind::Float;
-  axis = AxisConstraint::None;
+  firstLoopEnd = 0.0;
   start = end = {};
   startInt = endInt = 0;
+  memory = nullptr;
   set = std::monostate{};
   extra.get = std::monostate{};
   extra.endGiven = {};

@@ -12,40 +12,41 @@
 #include "platform/tweening/AxisConstraint.h"
 #include "platform/tweening/PathOptions.h"
 #include "platform/tweening/ShakeOptions.h"
-#include "platform/tweening/Vec2.h"
-#include "platform/tweening/Vec3.h"
+#include "platform/tweening/MathTypes.h"
 #include "platform/tweening/detail/PathCurve.h"
 #include "platform/tweening/detail/ShakeCurve.h"
 #include "platform/tweening/detail/TweenState.h"
 
 namespace tweening::detail {
 
-enum class ValueKind : uint8_t { Float, Int64, Vec2, Vec3, Shake, Path };
-
 using AnySetter = std::variant<std::monostate, std::function<void(float)>, std::function<void(int64_t)>,
-                               std::function<void(Vec2)>, std::function<void(Vec3)>>;
+                               std::function<void(Vector2)>, std::function<void(Vector3)>>;
 using AnyGetter = std::variant<std::monostate, std::function<float()>, std::function<int64_t()>,
-                               std::function<Vec2()>, std::function<Vec3()>>;
+                               std::function<Vector2()>, std::function<Vector3()>>;
 
 struct TweenExtra {
   AnyGetter get;
-  Vec3 endGiven;  // end as given, before relative resolution
+  Vector3 endGiven;  // end as given, before relative resolution
   int64_t endGivenInt = 0;
   TweenHooks hooks;
   ShakeOptions shake;
   ShakeCurve shakeCurve;
   PathOptions pathOptions;
-  std::vector<Vec3> waypoints;
+  std::vector<Vector3> waypoints;
   PathCurve path;
 };
 
-// Two cache lines exactly; the update loop touches nothing else for a float tween.
+// Two cache lines exactly. The first holds all that a float tween on plain memory reads and
+// writes in a step (timing and kind, target, start.x and end.x); the rest of the vectors, the
+// setter and the integer values sit in the second.
 struct alignas(64) TweenSlot {
   TweenState state;
-  ValueKind kind = ValueKind::Float;
-  AxisConstraint axis = AxisConstraint::None;
-  Vec3 start;  // float and 2D kinds use the leading components
-  Vec3 end;
+  // Where the first loop ends for the end test of a step: fixed with the duration.
+  double firstLoopEnd = 0.0;
+  // Plain memory the tween writes (a float, int64_t, Vector2 or Vector3 by kind), else null.
+  void* memory = nullptr;
+  Vector3 start;  // float and 2D kinds use the leading components
+  Vector3 end;
   AnySetter set;
   int64_t startInt = 0;
   int64_t endInt = 0;
@@ -62,7 +63,7 @@ static_assert(sizeof(TweenSlot) <= 128);
 
 inline float Lerp(float a, float b, float ratio) { return ratio >= 1.0f ? b : a + (b - a) * ratio; }
 
-inline float& Component(Vec3& v, AxisConstraint axis) {
+inline float& Component(Vector3& v, AxisConstraint axis) {
   switch (axis) {
     case AxisConstraint::Y: return v.y;
     case AxisConstraint::Z: return v.z;
@@ -71,44 +72,50 @@ inline float& Component(Vec3& v, AxisConstraint axis) {
 }
 
 template <typename T>
-T Read(const AnyGetter& get) {
+T Read(const AnyGetter& get, const void* memory) {
+  if (memory != nullptr) return *static_cast<const T*>(memory);
   const auto* f = std::get_if<std::function<T()>>(&get);
   return f && *f ? (*f)() : T{};
 }
 
+template <typename T>
+void Write(const AnySetter& set, void* memory, T value) {
+  if (memory != nullptr) {
+    *static_cast<T*>(memory) = value;
+  } else if (const auto* f = std::get_if<std::function<void(T)>>(&set); f && *f) {
+    (*f)(value);
+  }
+}
+
 // Inline: it is the body of the update loop.
 inline void TweenSlot::Render(TweenExtra& extra, float ratio) {
-  switch (kind) {
+  switch (state.kind) {
     case ValueKind::Float:
-      if (auto* f = std::get_if<std::function<void(float)>>(&set)) (*f)(Lerp(start.x, end.x, ratio));
+      Write<float>(set, memory, Lerp(start.x, end.x, ratio));
       break;
-    case ValueKind::Int64:
-      if (auto* f = std::get_if<std::function<void(int64_t)>>(&set)) {
-        const double change = static_cast<double>(endInt - startInt) * static_cast<double>(ratio);
-        (*f)(ratio >= 1.0f ? endInt : startInt + std::llround(change));
-      }
+    case ValueKind::Int64: {
+      const double change = static_cast<double>(endInt - startInt) * static_cast<double>(ratio);
+      Write<int64_t>(set, memory, ratio >= 1.0f ? endInt : startInt + std::llround(change));
       break;
-    case ValueKind::Vec2:
-      if (auto* f = std::get_if<std::function<void(Vec2)>>(&set))
-        (*f)({Lerp(start.x, end.x, ratio), Lerp(start.y, end.y, ratio)});
+    }
+    case ValueKind::Vector2:
+      Write<Vector2>(set, memory, {Lerp(start.x, end.x, ratio), Lerp(start.y, end.y, ratio)});
       break;
-    case ValueKind::Vec3:
-      if (auto* f = std::get_if<std::function<void(Vec3)>>(&set)) {
-        if (axis == AxisConstraint::None) {
-          (*f)({Lerp(start.x, end.x, ratio), Lerp(start.y, end.y, ratio), Lerp(start.z, end.z, ratio)});
-        } else {
-          // The other axes are read fresh so other tweens may move them meanwhile.
-          Vec3 v = Read<Vec3>(extra.get);
-          Component(v, axis) = Lerp(Component(start, axis), Component(end, axis), ratio);
-          (*f)(v);
-        }
+    case ValueKind::Vector3:
+      if (state.axis == AxisConstraint::None) {
+        Write<Vector3>(set, memory, {Lerp(start.x, end.x, ratio), Lerp(start.y, end.y, ratio), Lerp(start.z, end.z, ratio)});
+      } else {
+        // The other axes are read fresh so other tweens may move them meanwhile.
+        Vector3 v = Read<Vector3>(extra.get, memory);
+        Component(v, state.axis) = Lerp(Component(start, state.axis), Component(end, state.axis), ratio);
+        Write<Vector3>(set, memory, v);
       }
       break;
     case ValueKind::Shake:
-      if (auto* f = std::get_if<std::function<void(Vec3)>>(&set)) (*f)(start + extra.shakeCurve.OffsetAt(ratio));
+      Write<Vector3>(set, memory, start + extra.shakeCurve.OffsetAt(ratio));
       break;
     case ValueKind::Path:
-      if (auto* f = std::get_if<std::function<void(Vec3)>>(&set)) (*f)(extra.path.At(ratio));
+      Write<Vector3>(set, memory, extra.path.At(ratio));
       break;
   }
 }

@@ -1,7 +1,9 @@
-// A small 3D vector for transform values (positions, scales, Euler angles in degrees).
+// A 3D float vector: positions, scales, Euler angles in degrees, 3D tween values.
 #pragma once
 
-namespace engine {
+#include <cmath>
+
+namespace base {
 
 struct Vector3 {
   float x = 0;
@@ -10,6 +12,8 @@ struct Vector3 {
 
   static constexpr Vector3 zero() { return {0, 0, 0}; }
   static constexpr Vector3 one() { return {1, 1, 1}; }
+
+  float Length() const { return std::sqrt(x * x + y * y + z * z); }
 
   friend constexpr Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
   friend constexpr Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
@@ -20,4 +24,4 @@ struct Vector3 {
   constexpr Vector3& operator-=(Vector3 b) { return *this = *this - b; }
 };
 
-}  // namespace engine
+}  // namespace base
