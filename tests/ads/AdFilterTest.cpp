@@ -103,31 +103,29 @@ TEST_F(AdFilterTest, TimeFilterReadsTheEngineClock) {
   EXPECT_EQ(AdFilterTime::GetLocalTime(), bktest::kFixtureStartMillis + 1234);
 }
 
-TEST_F(AdFilterTest, CorruptSavedTimeIsLoggedAllowedAndRewrittenOnShow) {
-  for (const char* bad : {"12ab", "", "1.5", "abc"}) {
-    SCOPED_TRACE(bad);
-    PlayerPrefsMgr::SetString("AdFilter_Time__t", bad);
+// A saved time that is not a number, or out of range, is logged, read as never shown, and
+// rewritten by the next show.
+TEST_F(AdFilterTest, UnusableSavedTimeIsLoggedAllowedAndRewrittenOnShow) {
+  const struct {
+    const char* stored;
+    const char* reason;
+  } cases[] = {
+      {"12ab", "is not a number"}, {"", "is not a number"}, {"1.5", "is not a number"},
+      {"abc", "is not a number"}, {"-1", "is out of range"}, {"-9223372036854775808", "is out of range"},
+      {"9223372036854775807", "is out of range"}, {"7258118400001", "is out of range"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    PlayerPrefsMgr::SetString("AdFilter_Time__t", c.stored);
     RewardAd ad("t", 1);
     ad.AddAdFilter(std::make_shared<AdFilterTime>("t", "", 30, false));
     log.Clear();
     EXPECT_TRUE(Attempt(ad));
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, std::string("AdFilter_Time__t\" is not a number: \"") + bad), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error,
+                        std::string("AdFilter_Time__t\" ") + c.reason + ": \"" + c.stored),
+              1u);
     EXPECT_EQ(PlayerPrefsMgr::GetString("AdFilter_Time__t", ""), std::to_string(clock->NowUnixMillis()));
     EXPECT_FALSE(ad.IsCanShow());  // the rewritten time works again
-  }
-}
-
-TEST_F(AdFilterTest, SavedTimeOutOfRangeIsLoggedAndReadAsNeverShown) {
-  for (const char* bad : {"-1", "-9223372036854775808", "9223372036854775807", "7258118400001"}) {
-    SCOPED_TRACE(bad);
-    PlayerPrefsMgr::SetString("AdFilter_Time__t", bad);
-    RewardAd ad("t", 1);
-    ad.AddAdFilter(std::make_shared<AdFilterTime>("t", "", 30, false));
-    log.Clear();
-    EXPECT_TRUE(Attempt(ad));
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, std::string("AdFilter_Time__t\" is out of range: \"") + bad), 1u);
-    EXPECT_EQ(PlayerPrefsMgr::GetString("AdFilter_Time__t", ""), std::to_string(clock->NowUnixMillis()));
-    EXPECT_FALSE(ad.IsCanShow());
   }
 }
 
