@@ -24,7 +24,7 @@ inline constexpr std::string_view kExitCodeHelp =
     "  1    the run ended but a check did not hold (the verdict line names it), or the framework failed\n"
     "  2    usage error: unknown flag, bad value, seed or seconds out of range\n"
     "  3    assets or settings missing or unreadable (the message names the path)\n"
-    "  4    saved data cannot be kept in the data folder\n"
+    "  4    saved data cannot be kept (data folder unusable, or the store cannot be read or written)\n"
     "  5    the --report file could not be written\n"
     "  130  stopped by SIGINT (the summary so far is printed)\n"
     "  143  stopped by SIGTERM (the summary so far is printed)\n";
