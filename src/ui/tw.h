@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/base/CursorList.h"
 #include "platform/tweening/Tween.h"
 #include "platform/tweening/TweenManager.h"
 
@@ -19,12 +20,12 @@ class tw {
   static tweening::Tween AddTweenX(tweening::Tween tween);
   // Advances every tween on the manual clock by dt.
   static void UpdateTweenX(float dt);
-  static const std::vector<tweening::Tween>& allTweenListX() { return s_allTweenListX; }
+  static const std::vector<tweening::Tween>& allTweenListX() { return s_allTweenListX.items(); }
 
  private:
   static void RemoveFromListX(const tweening::Tween& tween);
 
-  static inline std::vector<tweening::Tween> s_allTweenListX;
+  static inline CursorList<tweening::Tween> s_allTweenListX;
 };
 
 }  // namespace Master

@@ -1,12 +1,16 @@
 // Owner-keyed callback lists grouped by event: dispatch walks the callbacks of
 // one event in registration order, removal drops every callback of one owner.
 // Registering and removing are safe while a walk of the same event is running.
+// Nodes come from contiguous slabs, handed out in registration order (freed
+// nodes are reused first), so a walk over many callbacks stays in cache.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -21,11 +25,13 @@ class SLockList {
   // one goes on into the list; their memory lives until no walk is running.
   struct EventNode {
     EventNode* next = nullptr;
-    EventNode* prev = nullptr;
-    TEventType eventType{};
     TAction callback{};
-    const void* objKey = nullptr;
     bool removed = false;
+    TEventType eventType{};
+    EventNode* prev = nullptr;
+    const void* objKey = nullptr;
+    // The owner's next registration while linked; the free or garbage chain after.
+    EventNode* ownerNext = nullptr;
   };
 
   // The callbacks of one event, doubly linked in registration order.
@@ -119,16 +125,7 @@ class SLockList {
   SLockList() = default;
   SLockList(const SLockList&) = delete;
   SLockList& operator=(const SLockList&) = delete;
-  ~SLockList() {
-    for (auto& list : _callbackLinkList) {
-      for (EventNode* n = list.head; n;) {
-        EventNode* next = n->next;
-        delete n;
-        n = next;
-      }
-    }
-    for (EventNode* n : _garbage) delete n;
-  }
+  ~SLockList() = default;
 
   // Registers `callback` for `eventType` under `objKey`; allowed during a walk.
   void Add(const void* objKey, TEventType eventType, TAction callback) {
@@ -136,7 +133,11 @@ class SLockList {
     if (index < 0) return;
     while (static_cast<int>(_callbackLinkList.size()) <= index) _callbackLinkList.emplace_back();
     EventLinkList& list = _callbackLinkList[static_cast<size_t>(index)];
-    auto* node = new EventNode{nullptr, list.tail, eventType, std::move(callback), objKey, false};
+    EventNode* node = NewNode();
+    node->callback = std::move(callback);
+    node->eventType = eventType;
+    node->prev = list.tail;
+    node->objKey = objKey;
     if (list.tail) {
       list.tail->next = node;
       list.count += 1;
@@ -145,16 +146,20 @@ class SLockList {
       list.count = 1;
     }
     list.tail = node;
-    _items[objKey].push_back(node);
+    OwnerChain& owner = _items[objKey];
+    if (owner.tail) owner.tail->ownerNext = node;
+    else owner.head = node;
+    owner.tail = node;
   }
 
   // Drops every registration of `objKey`, for all events, at once.
   void Remove(const void* objKey) {
     auto found = _items.find(objKey);
     if (found == _items.end()) return;
-    std::vector<EventNode*> nodes = std::move(found->second);
+    EventNode* node = found->second.head;
     _items.erase(found);
-    for (EventNode* node : nodes) {
+    while (node) {
+      EventNode* ownerNext = node->ownerNext;
       EventLinkList& list = _callbackLinkList[static_cast<size_t>(IndexOf(node->eventType))];
       if (node->prev) node->prev->next = node->next;
       else list.head = node->next;
@@ -163,8 +168,13 @@ class SLockList {
       list.count -= 1;
       node->objKey = nullptr;
       node->removed = true;
-      if (_walkDepth > 0) _garbage.push_back(node);
-      else delete node;
+      if (_walkDepth > 0) {
+        node->ownerNext = _garbage;
+        _garbage = node;
+      } else {
+        FreeNode(node);
+      }
+      node = ownerNext;
     }
   }
 
@@ -232,10 +242,47 @@ class SLockList {
   };
 
   void LeaveWalk() {
-    if (--_walkDepth > 0 || _garbage.empty()) return;
-    for (EventNode* n : _garbage) delete n;
-    _garbage.clear();
+    if (--_walkDepth > 0 || !_garbage) return;
+    while (_garbage) {
+      EventNode* node = _garbage;
+      _garbage = node->ownerNext;
+      FreeNode(node);
+    }
   }
+
+  // A removed node's `next` may still be followed by a running walk, so it
+  // returns to the free chain only once no walk is running.
+  EventNode* NewNode() {
+    if (EventNode* node = _free) {
+      _free = node->ownerNext;
+      node->ownerNext = nullptr;
+      node->removed = false;
+      return node;
+    }
+    if (_slabUsed == _slabSize) {
+      _slabSize = _slabs.empty() ? kFirstSlab : std::min(_slabSize * 2, kLargestSlab);
+      _slabs.push_back(std::make_unique<EventNode[]>(_slabSize));
+      _slabUsed = 0;
+    }
+    return &_slabs.back()[_slabUsed++];
+  }
+  // The callback is released here, not at removal: it may be the one running.
+  void FreeNode(EventNode* node) {
+    node->callback = TAction{};
+    node->next = nullptr;
+    node->prev = nullptr;
+    node->ownerNext = _free;
+    _free = node;
+  }
+
+  // The registrations of one owner, in registration order, chained by ownerNext.
+  struct OwnerChain {
+    EventNode* head = nullptr;
+    EventNode* tail = nullptr;
+  };
+
+  static constexpr size_t kFirstSlab = 16;
+  static constexpr size_t kLargestSlab = 4096;
 
   // Runs deferred calls first in, first out. A deferred call whose event is
   // still being walked stays queued: re-queuing it here would spin forever.
@@ -259,9 +306,13 @@ class SLockList {
   }
 
   std::deque<EventLinkList> _callbackLinkList;
-  std::unordered_map<const void*, std::vector<EventNode*>> _items;
+  std::unordered_map<const void*, OwnerChain> _items;
   std::deque<DelayEventNode> _delayEventList;
-  std::vector<EventNode*> _garbage;
+  std::vector<std::unique_ptr<EventNode[]>> _slabs;
+  size_t _slabSize = 0;
+  size_t _slabUsed = 0;
+  EventNode* _free = nullptr;
+  EventNode* _garbage = nullptr;
   int _walkDepth = 0;
   bool _inDelayCheck = false;
 };
