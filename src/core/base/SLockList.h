@@ -21,17 +21,31 @@ namespace Master {
 template <class TEventType, class TAction>
 class SLockList {
  public:
-  // One registration. Removed nodes keep `next`/`prev` so a walk standing on
-  // one goes on into the list; their memory lives until no walk is running.
+  struct NodeInfo;
+
+  // One registration. Removed nodes keep `next` (and `prev`) so a walk standing
+  // on one goes on into the list; their memory lives until no walk is running.
+  // A walk reads only this part; what removal needs sits in NodeInfo.
   struct EventNode {
     EventNode* next = nullptr;
     TAction callback{};
-    bool removed = false;
-    TEventType eventType{};
+
+    NodeInfo& info() const { return *reinterpret_cast<NodeInfo*>(_info & ~kRemovedBit); }
+    bool removed() const { return (_info & kRemovedBit) != 0; }
+
+   private:
+    friend class SLockList;
+    static constexpr uintptr_t kRemovedBit = 1;
+    uintptr_t _info = 0;  // the NodeInfo paired with this node, low bit = removed
+  };
+
+  // The rest of a registration: its neighbour before it, its event and owner.
+  struct NodeInfo {
     EventNode* prev = nullptr;
-    const void* objKey = nullptr;
     // The owner's next registration while linked; the free or garbage chain after.
     EventNode* ownerNext = nullptr;
+    const void* objKey = nullptr;
+    TEventType eventType{};
   };
 
   // The callbacks of one event, doubly linked in registration order.
@@ -101,6 +115,7 @@ class SLockList {
         return false;
       }
       _current = &_node->callback;
+      Prefetch(_node);
       _node = _node->next;
       return true;
     }
@@ -135,9 +150,10 @@ class SLockList {
     EventLinkList& list = _callbackLinkList[static_cast<size_t>(index)];
     EventNode* node = NewNode();
     node->callback = std::move(callback);
-    node->eventType = eventType;
-    node->prev = list.tail;
-    node->objKey = objKey;
+    NodeInfo& info = node->info();
+    info.eventType = eventType;
+    info.prev = list.tail;
+    info.objKey = objKey;
     if (list.tail) {
       list.tail->next = node;
       list.count += 1;
@@ -147,7 +163,7 @@ class SLockList {
     }
     list.tail = node;
     OwnerChain& owner = _items[objKey];
-    if (owner.tail) owner.tail->ownerNext = node;
+    if (owner.tail) owner.tail->info().ownerNext = node;
     else owner.head = node;
     owner.tail = node;
   }
@@ -159,17 +175,18 @@ class SLockList {
     EventNode* node = found->second.head;
     _items.erase(found);
     while (node) {
-      EventNode* ownerNext = node->ownerNext;
-      EventLinkList& list = _callbackLinkList[static_cast<size_t>(IndexOf(node->eventType))];
-      if (node->prev) node->prev->next = node->next;
+      NodeInfo& info = node->info();
+      EventNode* ownerNext = info.ownerNext;
+      EventLinkList& list = _callbackLinkList[static_cast<size_t>(IndexOf(info.eventType))];
+      if (info.prev) info.prev->next = node->next;
       else list.head = node->next;
-      if (node->next) node->next->prev = node->prev;
-      else list.tail = node->prev;
+      if (node->next) node->next->info().prev = info.prev;
+      else list.tail = info.prev;
       list.count -= 1;
-      node->objKey = nullptr;
-      node->removed = true;
+      info.objKey = nullptr;
+      node->_info |= EventNode::kRemovedBit;
       if (_walkDepth > 0) {
-        node->ownerNext = _garbage;
+        info.ownerNext = _garbage;
         _garbage = node;
       } else {
         FreeNode(node);
@@ -200,6 +217,7 @@ class SLockList {
       WalkGuard guard(this, &list);
       for (EventNode* node = list.head; node;) {
         EventNode* next = node->next;
+        Prefetch(node);
         if (IsLive(*node)) action(node->callback);
         node = next;
       }
@@ -219,9 +237,17 @@ class SLockList {
  private:
   static int IndexOf(TEventType eventType) { return static_cast<int>(eventType); }
 
+  // Nodes sit in registration order in their slab, so the nodes a walk needs
+  // next are usually just after this one; ask for them early. A hint only: an
+  // address past the slab is never read.
+  static void Prefetch(const EventNode* node) {
+    __builtin_prefetch(reinterpret_cast<const char*>(node) + kPrefetchAhead);
+  }
+  static constexpr size_t kPrefetchAhead = 16 * sizeof(EventNode);
+
   // An empty callback is registered like any other but never called.
   static bool IsLive(const EventNode& node) {
-    if (node.removed) return false;
+    if (node.removed()) return false;
     if constexpr (std::is_constructible_v<bool, const TAction&>) return static_cast<bool>(node.callback);
     return true;
   }
@@ -245,7 +271,7 @@ class SLockList {
     if (--_walkDepth > 0 || !_garbage) return;
     while (_garbage) {
       EventNode* node = _garbage;
-      _garbage = node->ownerNext;
+      _garbage = node->info().ownerNext;
       FreeNode(node);
     }
   }
@@ -254,26 +280,37 @@ class SLockList {
   // returns to the free chain only once no walk is running.
   EventNode* NewNode() {
     if (EventNode* node = _free) {
-      _free = node->ownerNext;
-      node->ownerNext = nullptr;
-      node->removed = false;
+      node->_info &= ~EventNode::kRemovedBit;
+      _free = node->info().ownerNext;
+      node->info() = NodeInfo{};
       return node;
     }
     if (_slabUsed == _slabSize) {
       _slabSize = _slabs.empty() ? kFirstSlab : std::min(_slabSize * 2, kLargestSlab);
-      _slabs.push_back(std::make_unique<EventNode[]>(_slabSize));
+      _slabs.push_back(Slab{std::make_unique<EventNode[]>(_slabSize), std::make_unique<NodeInfo[]>(_slabSize)});
       _slabUsed = 0;
     }
-    return &_slabs.back()[_slabUsed++];
+    Slab& slab = _slabs.back();
+    EventNode* node = &slab.nodes[_slabUsed];
+    node->_info = reinterpret_cast<uintptr_t>(&slab.infos[_slabUsed]);
+    ++_slabUsed;
+    return node;
   }
   // The callback is released here, not at removal: it may be the one running.
   void FreeNode(EventNode* node) {
     node->callback = TAction{};
     node->next = nullptr;
-    node->prev = nullptr;
-    node->ownerNext = _free;
+    node->_info |= EventNode::kRemovedBit;
+    node->info().prev = nullptr;
+    node->info().ownerNext = _free;
     _free = node;
   }
+
+  // Nodes and their infos, index for index.
+  struct Slab {
+    std::unique_ptr<EventNode[]> nodes;
+    std::unique_ptr<NodeInfo[]> infos;
+  };
 
   // The registrations of one owner, in registration order, chained by ownerNext.
   struct OwnerChain {
@@ -308,7 +345,7 @@ class SLockList {
   std::deque<EventLinkList> _callbackLinkList;
   std::unordered_map<const void*, OwnerChain> _items;
   std::deque<DelayEventNode> _delayEventList;
-  std::vector<std::unique_ptr<EventNode[]>> _slabs;
+  std::vector<Slab> _slabs;
   size_t _slabSize = 0;
   size_t _slabUsed = 0;
   EventNode* _free = nullptr;
