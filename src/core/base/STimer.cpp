@@ -1,9 +1,34 @@
 #include "core/base/STimer.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <exception>
+#include <limits>
 #include <utility>
 
 namespace Master {
 
+namespace {
+
+// A float sum rounds each step by at most 2^-24 of its result; the wake bound
+// allows 2^-22, which also covers the rounding of the bound's own arithmetic.
+constexpr double kRounding = 0x1p-22;
+// Timers this many frames (at the current delta) or fewer from due are
+// stepped every frame instead of sleeping.
+constexpr float kNearFrames = 48;
+// Frames of history kept before the longest sleepers are woken to catch up.
+constexpr uint64_t kHistoryFrames = 1u << 14;
+constexpr int kCatchUpPerFrame = 64;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+bool IsPlain(float interval, float passTime) {
+  return interval > 0 && std::isfinite(interval) && std::isfinite(passTime);
+}
+
+}  // namespace
+
+STimer::STimer() = default;
 STimer::~STimer() = default;
 
 STimer::TimerNode* STimer::Find(std::string_view key) const {
@@ -23,18 +48,20 @@ STimer::TimerNode* STimer::NewNode() {
   return node;
 }
 
-// A disposed node may still be followed by a running walk; it returns to the
-// pool only once no step is in progress.
+// A disposed node may still be held by a running walk or by the near list; it
+// returns to the pool only once nothing can reach it.
 void STimer::Recycle(TimerNode* node) {
   node->_listener = nullptr;
   node->_key.reset();
-  if (_updateDepth > 0) {
-    node->_poolNext = _pendingReclaim;
-    _pendingReclaim = node;
-  } else {
-    node->_poolNext = _freeNodes;
-    _freeNodes = node;
+  if (_walking || node->_place != Place::None) {
+    if (node->_place == Place::None) {
+      node->_poolNext = _pendingReclaim;
+      _pendingReclaim = node;
+    }
+    return;  // a Near or Walk node is recycled when the walk drops it
   }
+  node->_poolNext = _freeNodes;
+  _freeNodes = node;
 }
 
 void STimer::Link(TimerNode* node) {
@@ -43,8 +70,208 @@ void STimer::Link(TimerNode* node) {
   if (_tail) _tail->_next = node;
   else _head = node;
   _tail = node;
+  node->_linked = true;
+  node->_seq = _nextSeq++;
   _count += 1;
 }
+
+// --- clocks -------------------------------------------------------------------
+
+uint64_t STimer::Through(const TimerNode* node) const {
+  if (_walking && node->_linked && node->_seq > _cursor) return _frame - 1;
+  return _frame;
+}
+
+float STimer::Replay(float passTime, uint64_t fromFrame, uint64_t toFrame) const {
+  for (uint64_t frame = fromFrame + 1; frame <= toFrame; ++frame) passTime += _history[frame - _historyBase];
+  return passTime;
+}
+
+float STimer::Current(const TimerNode* node) const {
+  if (!node->_running || node->_disposed || !node->_linked) return node->_passTime;
+  return Replay(node->_passTime, node->_lastFrame, Through(node));
+}
+
+void STimer::Sync(TimerNode* node) {
+  node->_passTime = Current(node);
+  node->_lastFrame = Through(node);
+}
+
+// --- where timers wait ----------------------------------------------------------
+
+bool STimer::StaysNear(const TimerNode* node, float delta) const {
+  if (!IsPlain(node->_interval, node->_passTime)) return true;
+  return node->_interval - node->_passTime < kNearFrames * delta;
+}
+
+void STimer::Schedule(TimerNode* node) {
+  if (_walking && node->_seq > _cursor) {
+    // Ahead of the walk: it still gets this frame's step.
+    node->_place = Place::Walk;
+    _ahead.push_back(node);
+    std::push_heap(_ahead.begin(), _ahead.end(), [](const TimerNode* a, const TimerNode* b) { return a->_seq > b->_seq; });
+    return;
+  }
+  Sleep(node);
+}
+
+void STimer::Unschedule(TimerNode* node) {
+  if (node->_place == Place::Heap) HeapRemove(node);
+}
+
+void STimer::Reschedule(TimerNode* node) {
+  if (!node->_linked || node->_disposed || !node->_running) return;
+  switch (node->_place) {
+    case Place::Heap:
+      HeapRemove(node);
+      Schedule(node);
+      break;
+    case Place::None: Schedule(node); break;
+    case Place::Near:
+    case Place::Walk: break;  // stepped by the walk with its new clock
+  }
+}
+
+// Waits in the heap of its bound's growth rate, keyed by the bound clock at
+// which its float clock could first reach the interval.
+// The clock must be as of the end of the current frame.
+void STimer::Sleep(TimerNode* node) {
+  const float interval = node->_interval;
+  const float passTime = node->_passTime;
+  int bucket = 0;
+  double key = -kInf;
+  if (IsPlain(interval, passTime)) {
+    const double largest = std::max(std::fabs(static_cast<double>(passTime)), static_cast<double>(interval));
+    bucket = std::clamp(std::ilogb(std::max(largest, std::ldexp(1.0, kMinExponent))), kMinExponent, kMaxExponent) -
+             kMinExponent;
+    const double now = BucketClock(bucket);
+    const double gap = static_cast<double>(interval) - static_cast<double>(passTime);
+    key = now + gap - 0x1p-46 * (std::fabs(now) + std::fabs(gap));
+  }
+  node->_bucket = static_cast<int16_t>(bucket);
+  node->_wakeKey = key;
+  HeapPush(node);
+}
+
+double STimer::BucketClock(int bucket) const {
+  const double growth = std::ldexp(kRounding, bucket + kMinExponent + 1);
+  return (1 + kRounding) * (_sum + _sumError) + growth * _movingFrames;
+}
+
+void STimer::HeapPush(TimerNode* node) {
+  Heap& heap = _heaps[static_cast<size_t>(node->_bucket)];
+  if (heap.empty()) _usedBuckets[static_cast<size_t>(node->_bucket) / 64] |= uint64_t{1} << (node->_bucket % 64);
+  node->_place = Place::Heap;
+  node->_heapIndex = static_cast<uint32_t>(heap.size());
+  heap.push_back(node);
+  SiftUp(heap, node->_heapIndex);
+  if (heap[0] == node) _wakeBoundsStale = true;
+  // The sleepers chain stays ordered by _lastFrame: a node always sleeps from now.
+  node->_agePrev = _ageTail;
+  node->_ageNext = nullptr;
+  if (_ageTail) _ageTail->_ageNext = node;
+  else _ageHead = node;
+  _ageTail = node;
+}
+
+void STimer::HeapRemove(TimerNode* node) {
+  Heap& heap = _heaps[static_cast<size_t>(node->_bucket)];
+  const uint32_t index = node->_heapIndex;
+  if (index == 0) _wakeBoundsStale = true;
+  TimerNode* last = heap.back();
+  heap.pop_back();
+  if (last != node) {
+    heap[index] = last;
+    last->_heapIndex = index;
+    SiftUp(heap, index);
+    SiftDown(heap, last->_heapIndex);
+  }
+  if (heap.empty()) _usedBuckets[static_cast<size_t>(node->_bucket) / 64] &= ~(uint64_t{1} << (node->_bucket % 64));
+  node->_place = Place::None;
+  if (node->_agePrev) node->_agePrev->_ageNext = node->_ageNext;
+  else _ageHead = node->_ageNext;
+  if (node->_ageNext) node->_ageNext->_agePrev = node->_agePrev;
+  else _ageTail = node->_agePrev;
+  node->_ageNext = node->_agePrev = nullptr;
+}
+
+void STimer::SiftUp(Heap& heap, uint32_t index) {
+  TimerNode* node = heap[index];
+  while (index > 0) {
+    const uint32_t parent = (index - 1) / 2;
+    if (!(node->_wakeKey < heap[parent]->_wakeKey)) break;
+    heap[index] = heap[parent];
+    heap[index]->_heapIndex = index;
+    index = parent;
+  }
+  heap[index] = node;
+  node->_heapIndex = index;
+}
+
+void STimer::SiftDown(Heap& heap, uint32_t index) {
+  const auto size = static_cast<uint32_t>(heap.size());
+  TimerNode* node = heap[index];
+  while (true) {
+    uint32_t child = 2 * index + 1;
+    if (child >= size) break;
+    if (child + 1 < size && heap[child + 1]->_wakeKey < heap[child]->_wakeKey) ++child;
+    if (!(heap[child]->_wakeKey < node->_wakeKey)) break;
+    heap[index] = heap[child];
+    heap[index]->_heapIndex = index;
+    index = child;
+  }
+  heap[index] = node;
+  node->_heapIndex = index;
+}
+
+// While the sum stays below _wakeSum and the moving frames below _wakeFrames,
+// no bucket's clock can reach its first key: half of each bucket's room is
+// given to each of the two.
+void STimer::UpdateWakeBounds() {
+  _wakeBoundsStale = false;
+  _wakeSum = kInf;
+  _wakeFrames = kInf;
+  const double sum = _sum + _sumError;
+  for (size_t word = 0; word < _usedBuckets.size(); ++word) {
+    for (uint64_t bits = _usedBuckets[word]; bits; bits &= bits - 1) {
+      const int bucket = static_cast<int>(word * 64) + std::countr_zero(bits);
+      const double room = _heaps[static_cast<size_t>(bucket)][0]->_wakeKey - BucketClock(bucket);
+      if (!(room > 0)) {
+        _wakeSum = -kInf;
+        _wakeFrames = -kInf;
+        return;
+      }
+      const double growth = std::ldexp(kRounding, bucket + kMinExponent + 1);
+      _wakeSum = std::min(_wakeSum, sum + room / (2 * (1 + kRounding)));
+      _wakeFrames = std::min(_wakeFrames, _movingFrames + room / (2 * growth));
+    }
+  }
+}
+
+// Moves every sleeper that could be due this frame (or all of them) to the walk.
+void STimer::WakeDue(bool all) {
+  if (!all) {
+    if (_wakeBoundsStale) UpdateWakeBounds();
+    if (_sum + _sumError < _wakeSum && _movingFrames < _wakeFrames) return;
+  }
+  for (size_t word = 0; word < _usedBuckets.size(); ++word) {
+    for (uint64_t bits = _usedBuckets[word]; bits; bits &= bits - 1) {
+      const int bucket = static_cast<int>(word * 64) + std::countr_zero(bits);
+      Heap& heap = _heaps[static_cast<size_t>(bucket)];
+      const double clock = BucketClock(bucket);
+      while (!heap.empty() && (all || heap[0]->_wakeKey <= clock)) {
+        TimerNode* node = heap[0];
+        HeapRemove(node);
+        node->_place = Place::Walk;
+        _woken.push_back(node);
+      }
+    }
+  }
+  _wakeBoundsStale = true;
+  std::sort(_woken.begin(), _woken.end(), [](const TimerNode* a, const TimerNode* b) { return a->_seq < b->_seq; });
+}
+
+// --- commands -----------------------------------------------------------------
 
 void STimer::SetTimer(float interval, std::function<void()> callback, std::optional<std::string> key,
                       int32_t runCount) {
@@ -53,42 +280,51 @@ void STimer::SetTimer(float interval, std::function<void()> callback, std::optio
     TimerNode* existing = Find(*key);
     if (existing && !existing->_disposed) node = existing;
   }
-  if (!node) {
+  const bool created = node == nullptr;
+  if (created) {
     node = NewNode();
     node->_running = true;
     node->_key = key;
     if (key) _timers.insert_or_assign(*key, node);
-    if (_isLocked) {
-      node->_tagToAdd = true;
-      _delayAddList.push_back(node);
-    } else {
-      Link(node);
-    }
   }
   node->_listener = std::move(callback);
   node->_interval = interval;
   node->_runCount = runCount;
   node->_runIndex = 0;
   node->_passTime = 0;
+  node->_lastFrame = Through(node);
+  if (created) {
+    if (_walking) {
+      node->_tagToAdd = true;
+      _delayAddList.push_back(node);
+    } else {
+      Link(node);
+      node->_lastFrame = _frame;
+      Schedule(node);
+    }
+  } else {
+    Reschedule(node);
+  }
 }
 
 void STimer::RemoveNode(TimerNode* node) {
   if (node->_disposed) return;
+  node->_passTime = Current(node);
   node->_tagToAdd = false;
   if (node->_prev) node->_prev->_next = node->_next;
   else _head = node->_next;
   if (node->_next) node->_next->_prev = node->_prev;
   else _tail = node->_prev;
+  node->_next = nullptr;
+  node->_prev = nullptr;
+  node->_linked = false;
   if (node->_key) {
     auto found = _timers.find(*node->_key);
     if (found != _timers.end() && found->second == node) _timers.erase(found);
   }
+  Unschedule(node);
   node->_listener = nullptr;
   node->_disposed = true;
-  if (!_isLocked) {
-    node->_next = nullptr;
-    node->_prev = nullptr;
-  }
   _count -= 1;
   Recycle(node);
 }
@@ -96,8 +332,7 @@ void STimer::RemoveNode(TimerNode* node) {
 void STimer::RemoveTimer(std::string_view key) {
   TimerNode* node = Find(key);
   if (!node) return;
-  const bool linked = node->_prev || node->_next || _head == node || _tail == node;
-  if (linked) {
+  if (node->_linked) {
     RemoveNode(node);
     return;
   }
@@ -106,42 +341,60 @@ void STimer::RemoveTimer(std::string_view key) {
   if (!node->_disposed) {
     node->_disposed = true;
     // A node waiting in the delayed-add list is reclaimed when that list is drained.
-    if (!_isLocked) Recycle(node);
+    if (!_walking) Recycle(node);
   }
 }
 
 void STimer::PauseTimerByKey(std::string_view key) {
-  if (TimerNode* node = Find(key)) node->_running = false;
+  TimerNode* node = Find(key);
+  if (!node || !node->_running) return;
+  Sync(node);
+  node->_running = false;
+  Unschedule(node);  // a Near or Walk node is dropped by the walk
 }
 
 void STimer::ResumeTimerByKey(std::string_view key) {
-  if (TimerNode* node = Find(key)) node->_running = true;
+  TimerNode* node = Find(key);
+  if (!node || node->_running) return;
+  node->_running = true;
+  node->_lastFrame = Through(node);
+  if (node->_place == Place::None) Reschedule(node);
 }
 
-void STimer::ReClock(std::string_view key) {
-  if (TimerNode* node = Find(key)) node->_passTime = 0;
-}
+void STimer::ReClock(std::string_view key) { SetPassTime(key, 0.0f); }
 
 void STimer::SetInterval(std::string_view key, float interval) {
-  if (TimerNode* node = Find(key)) node->_interval = interval;
+  TimerNode* node = Find(key);
+  if (!node) return;
+  Sync(node);
+  node->_interval = interval;
+  Reschedule(node);
 }
 
 void STimer::SetPassTime(std::string_view key, float passTime) {
-  if (TimerNode* node = Find(key)) node->_passTime = passTime;
+  TimerNode* node = Find(key);
+  if (!node) return;
+  node->_passTime = passTime;
+  node->_lastFrame = Through(node);
+  Reschedule(node);
 }
 
 float STimer::GetPassTime(std::string_view key) const {
   const TimerNode* node = Find(key);
-  return node ? node->_passTime : 0.0f;
+  return node ? Current(node) : 0.0f;
 }
 
 float STimer::GetLeftTime(std::string_view key) const {
   const TimerNode* node = Find(key);
-  return node ? node->_interval - node->_passTime : 0.0f;
+  return node ? node->_interval - Current(node) : 0.0f;
 }
 
 void STimer::CallTimer(std::string_view key) {
-  if (TimerNode* node = Find(key)) node->_passTime = node->_interval;
+  TimerNode* node = Find(key);
+  if (!node) return;
+  node->_passTime = node->_interval;
+  node->_lastFrame = Through(node);
+  Reschedule(node);
 }
 
 int32_t STimer::GetRunIndex(std::string_view key) const {
@@ -157,11 +410,14 @@ bool STimer::HasTimer(std::string_view key) const {
 void STimer::Clear() {
   for (TimerNode* node = _head; node;) {
     TimerNode* next = node->_next;
+    node->_passTime = Current(node);
+    Unschedule(node);
     node->_listener = nullptr;
     node->_disposed = true;
     node->_tagToAdd = false;
     node->_next = nullptr;
     node->_prev = nullptr;
+    node->_linked = false;
     Recycle(node);
     node = next;
   }
@@ -171,10 +427,12 @@ void STimer::Clear() {
   _timers.clear();
 }
 
+// --- the step -------------------------------------------------------------------
+
 void STimer::StepNode(TimerNode* node, float delta) {
-  if (!node->_running || node->_disposed) return;
-  const float old = node->_passTime;
+  const float old = Replay(node->_passTime, node->_lastFrame, _frame - 1);
   node->_passTime = old + delta;
+  node->_lastFrame = _frame;
   if (node->_passTime < node->_interval) return;
   if (node->_interval <= 0 && old <= 0) return;
   node->_passTime -= node->_interval;
@@ -201,47 +459,170 @@ void STimer::StepNode(TimerNode* node, float delta) {
 }
 
 void STimer::Update(float delta) {
-  if (_count <= 0) return;
-  _isLocked = true;
-  _updateDepth += 1;
+  if (_count <= 0 || _walking) return;
+  _frame += 1;
+  if (_history.empty()) _historyBase = _frame;
+  if (_history.capacity() == 0) _history.reserve(2 * kHistoryFrames + 64);
+  _history.push_back(delta);
+  const bool forward = delta >= 0 && std::isfinite(delta);
+  if (forward && delta > 0) {
+    _sum += static_cast<double>(delta);
+    _sumError += _sum * 0x1p-52;
+    _movingFrames += 1;
+  }
+  _lastDelta = delta;
+  // A frame that moves clocks back (or to infinity) steps every timer.
+  WakeDue(!forward);
+
+  _walking = true;
+  _cursor = 0;
+  _nearIndex = 0;
+  _wokenIndex = 0;
+  bool completed = false;
   struct Epilogue {
     STimer* timer;
-    ~Epilogue() { timer->EndUpdate(); }
-  } epilogue{this};
-  for (TimerNode* node = _head; node;) {
-    StepNode(node, delta);
-    TimerNode* next = node->_next;
-    if (node->_disposed) {
-      node->_next = nullptr;
-      node->_prev = nullptr;
+    bool& completed;
+    ~Epilogue() {
+      timer->FinishWalk(completed);
+      timer->EndUpdate();
     }
-    node = next;
+  } epilogue{this, completed};
+
+  const auto later = [](const TimerNode* a, const TimerNode* b) { return a->_seq > b->_seq; };
+  while (true) {
+    // The next timer in list order among the three sources.
+    TimerNode* node = nullptr;
+    int source = -1;
+    if (_nearIndex < _near.size()) {
+      node = _near[_nearIndex];
+      source = 0;
+    }
+    if (_wokenIndex < _woken.size() && (!node || _woken[_wokenIndex]->_seq < node->_seq)) {
+      node = _woken[_wokenIndex];
+      source = 1;
+    }
+    if (!_ahead.empty() && (!node || _ahead.front()->_seq < node->_seq)) {
+      node = _ahead.front();
+      source = 2;
+    }
+    if (!node) break;
+    if (source == 0) ++_nearIndex;
+    else if (source == 1) ++_wokenIndex;
+    else {
+      std::pop_heap(_ahead.begin(), _ahead.end(), later);
+      _ahead.pop_back();
+    }
+    if (node->_linked) _cursor = node->_seq;
+    _current = node;
+    if (node->_disposed || !node->_running || !node->_linked) {
+      node->_place = Place::None;
+      if (node->_disposed) Recycle(node);
+      continue;
+    }
+    node->_place = Place::Walk;
+    StepNode(node, delta);
+    if (node->_place != Place::Walk) continue;
+    if (node->_disposed || !node->_running) {
+      node->_place = Place::None;
+      if (node->_disposed) Recycle(node);
+    } else if (StaysNear(node, delta)) {
+      node->_place = Place::Near;
+      _nextNear.push_back(node);
+    } else {
+      node->_place = Place::None;
+      Sleep(node);
+    }
   }
+  _current = nullptr;
+  completed = true;
 }
 
-// Also runs when a callback throws, so the lock never sticks and timers added
-// during the step still join the list.
+// Ends the walk. When a callback threw, the timers it had not reached yet miss
+// this frame's step, as if the walk had stopped there.
+void STimer::FinishWalk(bool completed) {
+  _walking = false;
+  if (!completed) {
+    const uint64_t stopped = _cursor;
+    for (TimerNode* node = _head; node; node = node->_next) {
+      if (node->_seq <= stopped) continue;
+      if (node->_running) {
+        node->_passTime = Replay(node->_passTime, node->_lastFrame, _frame - 1);
+        node->_lastFrame = _frame;
+      }
+      if (node->_place == Place::Heap) HeapRemove(node);  // slept again below with its new clock
+    }
+    for (; _nearIndex < _near.size(); ++_nearIndex) {
+      if (_near[_nearIndex]->_place == Place::Near) _nextNear.push_back(_near[_nearIndex]);
+    }
+    const auto release = [this](TimerNode* node) {
+      if (node->_place != Place::Walk) return;
+      node->_place = Place::None;
+      if (node->_disposed) Recycle(node);
+    };
+    for (; _wokenIndex < _woken.size(); ++_wokenIndex) release(_woken[_wokenIndex]);
+    for (TimerNode* node : _ahead) release(node);
+    if (_current) release(_current);
+    for (TimerNode* node = _head; node; node = node->_next) {
+      if (node->_place == Place::None && node->_running) Sleep(node);
+    }
+  }
+  _current = nullptr;
+  _cursor = 0;
+  _near.swap(_nextNear);
+  _nextNear.clear();
+  _woken.clear();
+  _ahead.clear();
+}
+
+// Timers added during the step join the list now and start stepping next frame.
 void STimer::EndUpdate() {
-  _isLocked = false;
   if (!_delayAddList.empty()) {
     for (TimerNode* node : _delayAddList) {
       if (!node->_disposed && node->_tagToAdd) {
         node->_tagToAdd = false;
         Link(node);
+        node->_lastFrame = _frame;
+        if (node->_running) {
+          if (StaysNear(node, _lastDelta)) {
+            node->_place = Place::Near;
+            _near.push_back(node);
+          } else {
+            Sleep(node);
+          }
+        }
       } else if (node->_disposed) {
         Recycle(node);
       }
     }
     _delayAddList.clear();
   }
-  _updateDepth -= 1;
-  if (_updateDepth == 0) {
-    while (_pendingReclaim) {
-      TimerNode* node = _pendingReclaim;
-      _pendingReclaim = node->_poolNext;
-      node->_poolNext = _freeNodes;
-      _freeNodes = node;
-    }
+  while (_pendingReclaim) {
+    TimerNode* node = _pendingReclaim;
+    _pendingReclaim = node->_poolNext;
+    node->_poolNext = _freeNodes;
+    _freeNodes = node;
+  }
+  TrimHistory();
+}
+
+// Drops deltas no sleeper needs; sleepers that would hold on to too long a
+// history catch up a few at a time.
+void STimer::TrimHistory() {
+  for (int i = 0; i < kCatchUpPerFrame && _ageHead && _frame - _ageHead->_lastFrame > kHistoryFrames; ++i) {
+    TimerNode* node = _ageHead;
+    Sync(node);
+    HeapRemove(node);
+    Sleep(node);
+  }
+  const uint64_t keepFrom = _ageHead ? _ageHead->_lastFrame + 1 : _frame + 1;
+  const uint64_t drop = keepFrom - _historyBase;
+  if (drop == 0) return;
+  if (drop >= _history.size()) {
+    _history.clear();
+    _historyBase = keepFrom;
+  } else if (drop > _history.size() / 2 && drop > 1024) {
+    _history.erase(_history.begin(), _history.begin() + static_cast<std::ptrdiff_t>(drop));
+    _historyBase = keepFrom;
   }
 }
 

@@ -206,7 +206,8 @@ struct Script {
   uint32_t seed;
   int timers;
   int frames;
-  bool longTimers;  // 10-59 s timers over many frames, as the shared timer mostly holds
+  float longScale;    // > 0: timers of (10-59 s) x this, as the shared timer mostly holds
+  bool backwards = false;  // some frames step clocks back
 };
 
 void PrintTo(const Script& s, std::ostream* os) { *os << "seed " << s.seed; }
@@ -222,7 +223,9 @@ std::vector<std::string> RunScript(const Script& script) {
   auto key = [](int k) { return "k" + std::to_string(k); };
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
   auto interval = [&]() -> float {
-    if (script.longTimers) return 10.0f + static_cast<float>(pick(50)) + static_cast<float>(pick(1000)) * 0.001f;
+    if (script.longScale > 0) {
+      return script.longScale * (10.0f + static_cast<float>(pick(50)) + static_cast<float>(pick(1000)) * 0.001f);
+    }
     switch (pick(8)) {
       case 0: return 0.0f;
       case 1: return static_cast<float>(pick(5)) * 0.25f;
@@ -270,6 +273,7 @@ std::vector<std::string> RunScript(const Script& script) {
       case 0: delta = 0.0f; break;
       case 1: delta = 0.001f * static_cast<float>(1 + pick(100)); break;
       case 2: delta = static_cast<float>(pick(4)) * 0.125f; break;
+      case 3: if (script.backwards) delta = -0.05f; break;
       default: break;
     }
     if (pick(4) == 0) act(pick(12));
@@ -299,10 +303,12 @@ TEST_P(STimerOrder, FiresLikeTheReferenceWalk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, STimerOrder,
-                         ::testing::Values(Script{1, 60, 1000, false}, Script{2, 120, 300, false},
-                                           Script{3, 300, 200, false}, Script{4, 15, 2000, false},
-                                           Script{5, 200, 4000, true}, Script{6, 60, 3000, false},
-                                           Script{7, 500, 600, false}, Script{8, 80, 5000, true}));
+                         ::testing::Values(Script{1, 60, 1000, 0}, Script{2, 120, 300, 0}, Script{3, 300, 200, 0},
+                                           Script{4, 15, 2000, 0}, Script{5, 200, 4000, 1}, Script{6, 60, 3000, 0},
+                                           Script{7, 500, 600, 0}, Script{8, 80, 5000, 1},
+                                           Script{9, 80, 2000, 0, true}, Script{10, 40, 4000, 1, true},
+                                           // Longer than the history the sleepers may hold on to.
+                                           Script{11, 30, 40000, 8}));
 
 }  // namespace
 }  // namespace Master
