@@ -21,6 +21,8 @@ constexpr float kNearFrames = 48;
 constexpr uint64_t kHistoryFrames = 1u << 14;
 constexpr int kCatchUpPerFrame = 64;
 constexpr double kInf = std::numeric_limits<double>::infinity();
+// Timer nodes come from slabs of this many, handed out in creation order.
+constexpr size_t kSlabNodes = 256;
 
 bool IsPlain(float interval, float passTime) {
   return interval > 0 && std::isfinite(interval) && std::isfinite(passTime);
@@ -42,8 +44,11 @@ STimer::TimerNode* STimer::NewNode() {
     _freeNodes = node->_poolNext;
     *node = TimerNode{};
   } else {
-    _storage.push_back(std::make_unique<TimerNode>());
-    node = _storage.back().get();
+    if (_slabUsed == kSlabNodes || _storage.empty()) {
+      _storage.push_back(std::make_unique<TimerNode[]>(kSlabNodes));
+      _slabUsed = 0;
+    }
+    node = &_storage.back()[_slabUsed++];
   }
   return node;
 }
@@ -99,9 +104,11 @@ void STimer::Sync(TimerNode* node) {
 
 // --- where timers wait ----------------------------------------------------------
 
-bool STimer::StaysNear(const TimerNode* node, float delta) const {
-  if (!IsPlain(node->_interval, node->_passTime)) return true;
-  return node->_interval - node->_passTime < kNearFrames * delta;
+// `span` is the clock distance the near timers may be from due. A timer whose
+// clock is not plain (NaN, infinite, no interval) may sleep too: it sleeps
+// with a key that wakes it every frame.
+bool STimer::StaysNear(const TimerNode* node, float span) {
+  return !(node->_interval - node->_passTime >= span);
 }
 
 void STimer::Schedule(TimerNode* node) {
@@ -159,6 +166,7 @@ double STimer::BucketClock(int bucket) const {
 }
 
 void STimer::HeapPush(TimerNode* node) {
+  if (_history.capacity() == 0) _history.reserve(2 * kHistoryFrames + 64);
   Heap& heap = _heaps[static_cast<size_t>(node->_bucket)];
   if (heap.empty()) _usedBuckets[static_cast<size_t>(node->_bucket) / 64] |= uint64_t{1} << (node->_bucket % 64);
   node->_place = Place::Heap;
@@ -250,10 +258,6 @@ void STimer::UpdateWakeBounds() {
 
 // Moves every sleeper that could be due this frame (or all of them) to the walk.
 void STimer::WakeDue(bool all) {
-  if (!all) {
-    if (_wakeBoundsStale) UpdateWakeBounds();
-    if (_sum + _sumError < _wakeSum && _movingFrames < _wakeFrames) return;
-  }
   for (size_t word = 0; word < _usedBuckets.size(); ++word) {
     for (uint64_t bits = _usedBuckets[word]; bits; bits &= bits - 1) {
       const int bucket = static_cast<int>(word * 64) + std::countr_zero(bits);
@@ -429,12 +433,13 @@ void STimer::Clear() {
 
 // --- the step -------------------------------------------------------------------
 
-void STimer::StepNode(TimerNode* node, float delta) {
-  const float old = Replay(node->_passTime, node->_lastFrame, _frame - 1);
-  node->_passTime = old + delta;
+// `old` is the clock before this frame, `now` after adding this frame's delta.
+void STimer::StepNode(TimerNode* node, float old, float now) {
+  node->_passTime = now;
   node->_lastFrame = _frame;
-  if (node->_passTime < node->_interval) return;
+  if (now < node->_interval) return;
   if (node->_interval <= 0 && old <= 0) return;
+  _current = node;
   node->_passTime -= node->_interval;
   node->_runIndex += 1;
   if (node->_runCount > 0 && node->_runIndex >= node->_runCount) {
@@ -462,7 +467,6 @@ void STimer::Update(float delta) {
   if (_count <= 0 || _walking) return;
   _frame += 1;
   if (_history.empty()) _historyBase = _frame;
-  if (_history.capacity() == 0) _history.reserve(2 * kHistoryFrames + 64);
   _history.push_back(delta);
   const bool forward = delta >= 0 && std::isfinite(delta);
   if (forward && delta > 0) {
@@ -472,69 +476,140 @@ void STimer::Update(float delta) {
   }
   _lastDelta = delta;
   // A frame that moves clocks back (or to infinity) steps every timer.
-  WakeDue(!forward);
+  if (!forward) {
+    WakeDue(true);
+  } else {
+    if (_wakeBoundsStale) UpdateWakeBounds();
+    if (!(_sum + _sumError < _wakeSum && _movingFrames < _wakeFrames)) WakeDue(false);
+  }
+  if (_near.empty() && _woken.empty()) {
+    // Every timer sleeps and none can be due: nothing to step.
+    if (_frame % 64 == 0 || (_ageHead && _frame - _ageHead->_lastFrame > kHistoryFrames)) TrimHistory();
+    return;
+  }
 
   _walking = true;
   _cursor = 0;
   _nearIndex = 0;
+  _nearKept = 0;
+  _nearInPlace = true;
   _wokenIndex = 0;
-  bool completed = false;
   struct Epilogue {
     STimer* timer;
-    bool& completed;
+    bool completed = false;
     ~Epilogue() {
       timer->FinishWalk(completed);
       timer->EndUpdate();
     }
-  } epilogue{this, completed};
+  } epilogue{this};
+  Walk(delta);
+  epilogue.completed = true;
+}
 
+// Steps the near timers, the woken ones and those changed ahead of the walk,
+// merged in list order. The near timers that stay near are kept in place
+// (compacted) until some other timer joins them between two of them.
+void STimer::Walk(float delta) {
   const auto later = [](const TimerNode* a, const TimerNode* b) { return a->_seq > b->_seq; };
+  constexpr uint64_t kNone = UINT64_MAX;
+  const float nearSpan = kNearFrames * delta;
+  const size_t nearCount = _near.size();
+  size_t read = 0;
+  size_t kept = 0;
+  bool inPlace = true;
+  // Put the walk's position back where FinishWalk reads it.
+  struct Position {
+    STimer* timer;
+    size_t& read;
+    size_t& kept;
+    bool& inPlace;
+    ~Position() {
+      timer->_nearIndex = read;
+      timer->_nearKept = kept;
+      timer->_nearInPlace = inPlace;
+    }
+  } position{this, read, kept, inPlace};
+  const auto keepNear = [&](TimerNode* node, bool wasNear) {
+    if (inPlace) {
+      if (wasNear) {
+        _near[kept++] = node;
+        return;
+      }
+      _nextNear.assign(_near.begin(), _near.begin() + static_cast<std::ptrdiff_t>(kept));
+      inPlace = false;
+    }
+    node->_place = Place::Near;
+    _nextNear.push_back(node);
+  };
   while (true) {
     // The next timer in list order among the three sources.
-    TimerNode* node = nullptr;
-    int source = -1;
-    if (_nearIndex < _near.size()) {
-      node = _near[_nearIndex];
-      source = 0;
+    const uint64_t wokenSeq = _wokenIndex < _woken.size() ? _woken[_wokenIndex]->_seq : kNone;
+    const uint64_t aheadSeq = _ahead.empty() ? kNone : _ahead.front()->_seq;
+    const uint64_t otherSeq = std::min(wokenSeq, aheadSeq);
+    if (inPlace) {
+      // Fast run over near timers that are not due and stay near.
+      const uint64_t frame = _frame;
+      while (read < nearCount) {
+        TimerNode* node = _near[read];
+        if (node->_seq >= otherSeq || node->_lastFrame + 1 != frame || !node->_running || node->_disposed) break;
+        const float now = node->_passTime + delta;
+        if (!(now < node->_interval) || !(node->_interval - now < nearSpan)) break;
+        node->_passTime = now;
+        node->_lastFrame = frame;
+        _near[kept++] = node;
+        ++read;
+      }
     }
-    if (_wokenIndex < _woken.size() && (!node || _woken[_wokenIndex]->_seq < node->_seq)) {
-      node = _woken[_wokenIndex];
-      source = 1;
-    }
-    if (!_ahead.empty() && (!node || _ahead.front()->_seq < node->_seq)) {
+    TimerNode* node;
+    bool wasNear = false;
+    if (read < nearCount && _near[read]->_seq < otherSeq) {
+      node = _near[read++];
+      wasNear = true;
+    } else if (otherSeq == kNone) {
+      break;
+    } else if (wokenSeq < aheadSeq) {
+      node = _woken[_wokenIndex++];
+    } else {
       node = _ahead.front();
-      source = 2;
-    }
-    if (!node) break;
-    if (source == 0) ++_nearIndex;
-    else if (source == 1) ++_wokenIndex;
-    else {
       std::pop_heap(_ahead.begin(), _ahead.end(), later);
       _ahead.pop_back();
     }
-    if (node->_linked) _cursor = node->_seq;
-    _current = node;
     if (node->_disposed || !node->_running || !node->_linked) {
       node->_place = Place::None;
       if (node->_disposed) Recycle(node);
       continue;
     }
+    const float old =
+        node->_lastFrame + 1 == _frame ? node->_passTime : Replay(node->_passTime, node->_lastFrame, _frame - 1);
+    const float now = old + delta;
+    if (now < node->_interval) {
+      // Not due: the common case, kept out of the call.
+      node->_passTime = now;
+      node->_lastFrame = _frame;
+      if (StaysNear(node, nearSpan)) {
+        keepNear(node, wasNear);
+      } else {
+        node->_place = Place::None;
+        Sleep(node);
+      }
+      continue;
+    }
+    _cursor = node->_seq;
     node->_place = Place::Walk;
-    StepNode(node, delta);
+    StepNode(node, old, now);
     if (node->_place != Place::Walk) continue;
     if (node->_disposed || !node->_running) {
       node->_place = Place::None;
       if (node->_disposed) Recycle(node);
-    } else if (StaysNear(node, delta)) {
-      node->_place = Place::Near;
-      _nextNear.push_back(node);
+    } else if (StaysNear(node, nearSpan)) {
+      if (wasNear) node->_place = Place::Near;
+      keepNear(node, wasNear);
     } else {
       node->_place = Place::None;
       Sleep(node);
     }
   }
   _current = nullptr;
-  completed = true;
 }
 
 // Ends the walk. When a callback threw, the timers it had not reached yet miss
@@ -552,7 +627,10 @@ void STimer::FinishWalk(bool completed) {
       if (node->_place == Place::Heap) HeapRemove(node);  // slept again below with its new clock
     }
     for (; _nearIndex < _near.size(); ++_nearIndex) {
-      if (_near[_nearIndex]->_place == Place::Near) _nextNear.push_back(_near[_nearIndex]);
+      TimerNode* node = _near[_nearIndex];
+      if (node->_place != Place::Near) continue;
+      if (_nearInPlace) _near[_nearKept++] = node;
+      else _nextNear.push_back(node);
     }
     const auto release = [this](TimerNode* node) {
       if (node->_place != Place::Walk) return;
@@ -561,15 +639,19 @@ void STimer::FinishWalk(bool completed) {
     };
     for (; _wokenIndex < _woken.size(); ++_wokenIndex) release(_woken[_wokenIndex]);
     for (TimerNode* node : _ahead) release(node);
-    if (_current) release(_current);
+    if (_current) release(_current);  // the timer whose callback threw
     for (TimerNode* node = _head; node; node = node->_next) {
       if (node->_place == Place::None && node->_running) Sleep(node);
     }
   }
-  _current = nullptr;
   _cursor = 0;
-  _near.swap(_nextNear);
-  _nextNear.clear();
+  _current = nullptr;
+  if (_nearInPlace) {
+    _near.resize(_nearKept);
+  } else {
+    _near.swap(_nextNear);
+    _nextNear.clear();
+  }
   _woken.clear();
   _ahead.clear();
 }
@@ -583,7 +665,7 @@ void STimer::EndUpdate() {
         Link(node);
         node->_lastFrame = _frame;
         if (node->_running) {
-          if (StaysNear(node, _lastDelta)) {
+          if (StaysNear(node, kNearFrames * _lastDelta)) {
             node->_place = Place::Near;
             _near.push_back(node);
           } else {

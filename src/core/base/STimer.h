@@ -56,28 +56,29 @@ class STimer {
   // Where a live timer waits for its next step.
   enum class Place : unsigned char { None, Near, Heap, Walk };
 
-  // One timer, linked into the timer list in insertion order.
-  struct TimerNode {
-    TimerNode* _next = nullptr;
-    TimerNode* _prev = nullptr;
-    float _interval = 0;
+  // One timer, linked into the timer list in insertion order. What a step
+  // reads comes first, so stepping a timer touches one cache line.
+  struct alignas(64) TimerNode {
     // The clock as of the end of frame _lastFrame (for a paused timer: as paused).
     float _passTime = 0;
-    std::optional<std::string> _key;
+    float _interval = 0;
+    uint64_t _lastFrame = 0;
+    uint64_t _seq = 0;  // list position: larger is later
     int32_t _runIndex = 0;
     int32_t _runCount = 0;
-    std::function<void()> _listener;
     bool _disposed = false;
     bool _running = true;
     bool _tagToAdd = false;
     bool _linked = false;
     Place _place = Place::None;
-    uint64_t _seq = 0;  // list position: larger is later
-    uint64_t _lastFrame = 0;
-    // Heap slot, and the chain of sleeping timers from longest asleep.
-    double _wakeKey = 0;
-    uint32_t _heapIndex = 0;
     int16_t _bucket = 0;
+    uint32_t _heapIndex = 0;
+    std::function<void()> _listener;
+    TimerNode* _next = nullptr;
+    TimerNode* _prev = nullptr;
+    std::optional<std::string> _key;
+    // Heap key, and the chain of sleeping timers from longest asleep.
+    double _wakeKey = 0;
     TimerNode* _ageNext = nullptr;
     TimerNode* _agePrev = nullptr;
     // Free-pool / pending-reclaim chain.
@@ -118,7 +119,7 @@ class STimer {
   // After a change to a scheduled timer's clock or interval.
   void Reschedule(TimerNode* node);
   void Sleep(TimerNode* node);
-  bool StaysNear(const TimerNode* node, float delta) const;
+  static bool StaysNear(const TimerNode* node, float span);
 
   void HeapPush(TimerNode* node);
   void HeapRemove(TimerNode* node);
@@ -128,7 +129,8 @@ class STimer {
   void UpdateWakeBounds();
   void WakeDue(bool all);
 
-  void StepNode(TimerNode* node, float delta);
+  void Walk(float delta);
+  void StepNode(TimerNode* node, float old, float now);
   void FinishWalk(bool completed);
   void EndUpdate();
   void TrimHistory();
@@ -162,15 +164,18 @@ class STimer {
   // changed by a callback ahead of the walk.
   bool _walking = false;
   uint64_t _cursor = 0;
-  TimerNode* _current = nullptr;
+  TimerNode* _current = nullptr;  // the timer whose callback runs
   std::vector<TimerNode*> _near;
   std::vector<TimerNode*> _nextNear;
   std::vector<TimerNode*> _woken;
   std::vector<TimerNode*> _ahead;
-  size_t _nearIndex = 0;
+  size_t _nearIndex = 0;  // the walk's read position in _near
+  size_t _nearKept = 0;   // near timers kept in place so far
+  bool _nearInPlace = true;
   size_t _wokenIndex = 0;
 
-  std::vector<std::unique_ptr<TimerNode>> _storage;
+  std::vector<std::unique_ptr<TimerNode[]>> _storage;
+  size_t _slabUsed = 0;
   TimerNode* _freeNodes = nullptr;
   TimerNode* _pendingReclaim = nullptr;
 };
