@@ -41,7 +41,7 @@ STimer::TimerNode* STimer::Find(std::string_view key) const {
 STimer::TimerNode* STimer::NewNode() {
   TimerNode* node = _freeNodes;
   if (node) {
-    _freeNodes = node->_poolNext;
+    _freeNodes = node->_ageNext;
     *node = TimerNode{};
   } else {
     if (_slabUsed == kSlabNodes || _storage.empty()) {
@@ -57,15 +57,15 @@ STimer::TimerNode* STimer::NewNode() {
 // returns to the pool only once nothing can reach it.
 void STimer::Recycle(TimerNode* node) {
   node->_listener = nullptr;
-  node->_key.reset();
+  node->_key = nullptr;
   if (_walking || node->_place != Place::None) {
     if (node->_place == Place::None) {
-      node->_poolNext = _pendingReclaim;
+      node->_ageNext = _pendingReclaim;
       _pendingReclaim = node;
     }
     return;  // a Near or Walk node is recycled when the walk drops it
   }
-  node->_poolNext = _freeNodes;
+  node->_ageNext = _freeNodes;
   _freeNodes = node;
 }
 
@@ -288,8 +288,7 @@ void STimer::SetTimer(float interval, std::function<void()> callback, std::optio
   if (created) {
     node = NewNode();
     node->_running = true;
-    node->_key = key;
-    if (key) _timers.insert_or_assign(*key, node);
+    if (key) node->_key = &_timers.insert_or_assign(std::move(*key), node).first->first;
   }
   node->_listener = std::move(callback);
   node->_interval = interval;
@@ -324,6 +323,7 @@ void STimer::RemoveNode(TimerNode* node) {
   node->_linked = false;
   if (node->_key) {
     auto found = _timers.find(*node->_key);
+    node->_key = nullptr;
     if (found != _timers.end() && found->second == node) _timers.erase(found);
   }
   Unschedule(node);
@@ -340,6 +340,7 @@ void STimer::RemoveTimer(std::string_view key) {
     RemoveNode(node);
     return;
   }
+  node->_key = nullptr;
   _timers.erase(_timers.find(key));
   node->_tagToAdd = false;
   if (!node->_disposed) {
@@ -680,8 +681,8 @@ void STimer::EndUpdate() {
   }
   while (_pendingReclaim) {
     TimerNode* node = _pendingReclaim;
-    _pendingReclaim = node->_poolNext;
-    node->_poolNext = _freeNodes;
+    _pendingReclaim = node->_ageNext;
+    node->_ageNext = _freeNodes;
     _freeNodes = node;
   }
   TrimHistory();

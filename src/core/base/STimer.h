@@ -73,16 +73,16 @@ class STimer {
     Place _place = Place::None;
     int16_t _bucket = 0;
     uint32_t _heapIndex = 0;
+    double _wakeKey = 0;  // heap key
     std::function<void()> _listener;
     TimerNode* _next = nullptr;
     TimerNode* _prev = nullptr;
-    std::optional<std::string> _key;
-    // Heap key, and the chain of sleeping timers from longest asleep.
-    double _wakeKey = 0;
+    // The key as stored in _timers, while the timer is mapped there.
+    const std::string* _key = nullptr;
+    // The chain of sleepers from longest asleep; the free or reclaim chain
+    // once disposed.
     TimerNode* _ageNext = nullptr;
     TimerNode* _agePrev = nullptr;
-    // Free-pool / pending-reclaim chain.
-    TimerNode* _poolNext = nullptr;
   };
 
   struct KeyHash {
