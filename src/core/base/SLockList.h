@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -25,18 +26,20 @@ class SLockList {
 
   // One registration. Removed nodes keep `next` (and `prev`) so a walk standing
   // on one goes on into the list; their memory lives until no walk is running.
-  // A walk reads only this part; what removal needs sits in NodeInfo.
+  // A walk reads only this part; what removal needs sits in NodeInfo, found
+  // through the node's slab.
   struct EventNode {
-    EventNode* next = nullptr;
-    TAction callback{};
+    EventNode* next() const { return reinterpret_cast<EventNode*>(_link & ~kRemovedBit); }
+    bool removed() const { return (_link & kRemovedBit) != 0; }
+    NodeInfo& info() const { return SlabOf(this).infos[IndexOf(this)]; }
 
-    NodeInfo& info() const { return *reinterpret_cast<NodeInfo*>(_info & ~kRemovedBit); }
-    bool removed() const { return (_info & kRemovedBit) != 0; }
+    TAction callback{};
 
    private:
     friend class SLockList;
     static constexpr uintptr_t kRemovedBit = 1;
-    uintptr_t _info = 0;  // the NodeInfo paired with this node, low bit = removed
+    void SetNext(EventNode* node) { _link = reinterpret_cast<uintptr_t>(node) | (_link & kRemovedBit); }
+    uintptr_t _link = 0;  // the next node, low bit = removed
   };
 
   // The rest of a registration: its neighbour before it, its event and owner.
@@ -108,7 +111,7 @@ class SLockList {
     }
 
     bool MoveNext() {
-      while (_node && !IsLive(*_node)) _node = _node->next;
+      while (_node && !IsLive(*_node)) _node = _node->next();
       if (!_node) {
         if (_owner && !_finished) _owner->isLock = false;
         _finished = true;
@@ -116,7 +119,7 @@ class SLockList {
       }
       _current = &_node->callback;
       Prefetch(_node);
-      _node = _node->next;
+      _node = _node->next();
       return true;
     }
     const TAction& Current() const { return *_current; }
@@ -155,7 +158,7 @@ class SLockList {
     info.prev = list.tail;
     info.objKey = objKey;
     if (list.tail) {
-      list.tail->next = node;
+      list.tail->SetNext(node);
       list.count += 1;
     } else {
       list.head = node;
@@ -178,13 +181,13 @@ class SLockList {
       NodeInfo& info = node->info();
       EventNode* ownerNext = info.ownerNext;
       EventLinkList& list = _callbackLinkList[static_cast<size_t>(IndexOf(info.eventType))];
-      if (info.prev) info.prev->next = node->next;
-      else list.head = node->next;
-      if (node->next) node->next->info().prev = info.prev;
+      if (info.prev) info.prev->SetNext(node->next());
+      else list.head = node->next();
+      if (node->next()) node->next()->info().prev = info.prev;
       else list.tail = info.prev;
       list.count -= 1;
       info.objKey = nullptr;
-      node->_info |= EventNode::kRemovedBit;
+      node->_link |= EventNode::kRemovedBit;
       if (_walkDepth > 0) {
         info.ownerNext = _garbage;
         _garbage = node;
@@ -216,7 +219,7 @@ class SLockList {
     {
       WalkGuard guard(this, &list);
       for (EventNode* node = list.head; node;) {
-        EventNode* next = node->next;
+        EventNode* next = node->next();
         Prefetch(node);
         if (IsLive(*node)) action(node->callback);
         node = next;
@@ -243,7 +246,7 @@ class SLockList {
   static void Prefetch(const EventNode* node) {
     __builtin_prefetch(reinterpret_cast<const char*>(node) + kPrefetchAhead);
   }
-  static constexpr size_t kPrefetchAhead = 16 * sizeof(EventNode);
+  static constexpr size_t kPrefetchAhead = 8 * sizeof(EventNode);
 
   // An empty callback is registered like any other but never called.
   static bool IsLive(const EventNode& node) {
@@ -280,36 +283,64 @@ class SLockList {
   // returns to the free chain only once no walk is running.
   EventNode* NewNode() {
     if (EventNode* node = _free) {
-      node->_info &= ~EventNode::kRemovedBit;
+      node->_link = 0;
       _free = node->info().ownerNext;
       node->info() = NodeInfo{};
       return node;
     }
-    if (_slabUsed == _slabSize) {
-      _slabSize = _slabs.empty() ? kFirstSlab : std::min(_slabSize * 2, kLargestSlab);
-      _slabs.push_back(Slab{std::make_unique<EventNode[]>(_slabSize), std::make_unique<NodeInfo[]>(_slabSize)});
-      _slabUsed = 0;
-    }
-    Slab& slab = _slabs.back();
-    EventNode* node = &slab.nodes[_slabUsed];
-    node->_info = reinterpret_cast<uintptr_t>(&slab.infos[_slabUsed]);
-    ++_slabUsed;
+    if (_slabs.empty() || _slabs.back().used == kSlabNodes) _slabs.emplace_back();
+    SlabHandle& slab = _slabs.back();
+    EventNode* node = ::new (static_cast<void*>(slab.block->nodes + slab.used)) EventNode();
+    slab.block->infos[slab.used] = NodeInfo{};
+    ++slab.used;
     return node;
   }
   // The callback is released here, not at removal: it may be the one running.
   void FreeNode(EventNode* node) {
     node->callback = TAction{};
-    node->next = nullptr;
-    node->_info |= EventNode::kRemovedBit;
+    node->_link = EventNode::kRemovedBit;
     node->info().prev = nullptr;
     node->info().ownerNext = _free;
     _free = node;
   }
 
-  // Nodes and their infos, index for index.
-  struct Slab {
-    std::unique_ptr<EventNode[]> nodes;
-    std::unique_ptr<NodeInfo[]> infos;
+  // Nodes live in blocks aligned to their size, so a node finds its block
+  // (and its NodeInfo, at the same index) from its own address.
+  static constexpr size_t kBlockBytes = 16384;
+  struct Block;
+  static constexpr size_t kSlabNodes = (kBlockBytes - 64) / sizeof(EventNode) < 4096
+                                           ? (kBlockBytes - 64) / sizeof(EventNode)
+                                           : 4096;
+  struct alignas(64) Block {
+    NodeInfo* infos;
+    EventNode* nodes;
+    alignas(64) unsigned char storage[kSlabNodes * sizeof(EventNode)];
+  };
+  static Block& SlabOf(const EventNode* node) {
+    return *reinterpret_cast<Block*>(reinterpret_cast<uintptr_t>(node) & ~(uintptr_t{kBlockBytes} - 1));
+  }
+  static size_t IndexOf(const EventNode* node) {
+    const Block& block = SlabOf(node);
+    return static_cast<size_t>(reinterpret_cast<const unsigned char*>(node) - block.storage) / sizeof(EventNode);
+  }
+  // One block and its infos; destroys the nodes it handed out.
+  struct SlabHandle {
+    SlabHandle() : block(static_cast<Block*>(::operator new(kBlockBytes, std::align_val_t{kBlockBytes}))) {
+      block->infos = new NodeInfo[kSlabNodes];
+      block->nodes = reinterpret_cast<EventNode*>(block->storage);
+    }
+    SlabHandle(SlabHandle&& other) noexcept : block(std::exchange(other.block, nullptr)), used(other.used) {}
+    SlabHandle(const SlabHandle&) = delete;
+    SlabHandle& operator=(const SlabHandle&) = delete;
+    SlabHandle& operator=(SlabHandle&&) = delete;
+    ~SlabHandle() {
+      if (!block) return;
+      for (size_t i = 0; i < used; ++i) block->nodes[i].~EventNode();
+      delete[] block->infos;
+      ::operator delete(block, std::align_val_t{kBlockBytes});
+    }
+    Block* block;
+    size_t used = 0;
   };
 
   // The registrations of one owner, in registration order, chained by ownerNext.
@@ -318,8 +349,6 @@ class SLockList {
     EventNode* tail = nullptr;
   };
 
-  static constexpr size_t kFirstSlab = 16;
-  static constexpr size_t kLargestSlab = 4096;
 
   // Runs deferred calls first in, first out. A deferred call whose event is
   // still being walked stays queued: re-queuing it here would spin forever.
@@ -345,9 +374,7 @@ class SLockList {
   std::deque<EventLinkList> _callbackLinkList;
   std::unordered_map<const void*, OwnerChain> _items;
   std::deque<DelayEventNode> _delayEventList;
-  std::vector<Slab> _slabs;
-  size_t _slabSize = 0;
-  size_t _slabUsed = 0;
+  std::vector<SlabHandle> _slabs;
   EventNode* _free = nullptr;
   EventNode* _garbage = nullptr;
   int _walkDepth = 0;
