@@ -429,6 +429,8 @@ void STimer::Clear() {
   _head = nullptr;
   _tail = nullptr;
   _count = 0;
+  // Timers waiting to join the list stay, but lose their names with the map.
+  for (TimerNode* node : _delayAddList) node->_key = nullptr;
   _timers.clear();
 }
 
@@ -544,23 +546,48 @@ void STimer::Walk(float delta) {
   };
   while (true) {
     // The next timer in list order among the three sources.
-    const uint64_t wokenSeq = _wokenIndex < _woken.size() ? _woken[_wokenIndex]->_seq : kNone;
-    const uint64_t aheadSeq = _ahead.empty() ? kNone : _ahead.front()->_seq;
-    const uint64_t otherSeq = std::min(wokenSeq, aheadSeq);
     if (inPlace) {
+      const uint64_t otherSeq = std::min(_wokenIndex < _woken.size() ? _woken[_wokenIndex]->_seq : kNone,
+                                         _ahead.empty() ? kNone : _ahead.front()->_seq);
       // Fast run over near timers that are not due and stay near.
       const uint64_t frame = _frame;
       while (read < nearCount) {
         TimerNode* node = _near[read];
         if (node->_seq >= otherSeq || node->_lastFrame + 1 != frame || !node->_running || node->_disposed) break;
-        const float now = node->_passTime + delta;
-        if (!(now < node->_interval) || !(node->_interval - now < nearSpan)) break;
-        node->_passTime = now;
-        node->_lastFrame = frame;
-        _near[kept++] = node;
+        const float old = node->_passTime;
+        const float now = old + delta;
+        if (now < node->_interval) {
+          if (!(node->_interval - now < nearSpan)) break;
+          node->_passTime = now;
+          node->_lastFrame = frame;
+          _near[kept++] = node;
+          ++read;
+          continue;
+        }
         ++read;
+        _cursor = node->_seq;
+        node->_place = Place::Walk;
+        StepNode(node, old, now);
+        if (node->_place == Place::Walk) {
+          if (node->_disposed || !node->_running) {
+            node->_place = Place::None;
+            if (node->_disposed) Recycle(node);
+          } else if (StaysNear(node, nearSpan)) {
+            node->_place = Place::Near;
+            _near[kept++] = node;
+          } else {
+            node->_place = Place::None;
+            Sleep(node);
+          }
+        }
+        // A callback may have changed a timer ahead of the walk.
+        if (!_ahead.empty() && _ahead.front()->_seq < otherSeq) break;
       }
     }
+    // (Callbacks run by the fast run may have queued timers ahead.)
+    const uint64_t wokenSeq = _wokenIndex < _woken.size() ? _woken[_wokenIndex]->_seq : kNone;
+    const uint64_t aheadSeq = _ahead.empty() ? kNone : _ahead.front()->_seq;
+    const uint64_t otherSeq = std::min(wokenSeq, aheadSeq);
     TimerNode* node;
     bool wasNear = false;
     if (read < nearCount && _near[read]->_seq < otherSeq) {

@@ -298,6 +298,7 @@ TEST_P(STimerOrder, FiresLikeTheReferenceWalk) {
   // The script must make the timers work: many firings, many of them in one frame.
   const auto fires = std::count_if(expected.begin(), expected.end(), [](const std::string& e) { return e[0] == 'f'; });
   EXPECT_GT(fires, 100);
+  for (size_t i = 0; i < std::min(actual.size(), expected.size()); ++i) ASSERT_EQ(actual[i], expected[i]) << "at trace entry " << i;
   ASSERT_EQ(actual.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(actual[i], expected[i]) << "at trace entry " << i;
 }
