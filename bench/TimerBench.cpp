@@ -85,4 +85,22 @@ void BM_Timer_Idle_PriorityQueue(benchmark::State& state) {
 }
 BENCHMARK(BM_Timer_Idle_PriorityQueue)->Arg(100000)->Iterations(kIdleFrames);
 
+// Creating N named timers (10-59 s) in a new timer, per timer (the timer's
+// own creation and teardown included).
+void BM_Timer_SetKeyed(benchmark::State& state) {
+  const auto count = static_cast<size_t>(state.range(0));
+  std::vector<std::string> names;
+  for (size_t i = 0; i < count; ++i) names.push_back("keyed" + std::to_string(i));
+  int64_t fires = 0;
+  for (auto _ : state) {
+    Master::STimer timer;
+    for (size_t i = 0; i < count; ++i) {
+      timer.SetTimer(IdleInterval(static_cast<int64_t>(i)), [&fires] { ++fires; }, names[i], 0);
+    }
+    benchmark::DoNotOptimize(timer.Count());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Timer_SetKeyed)->Arg(10)->Arg(100000);
+
 }  // namespace

@@ -21,8 +21,12 @@ constexpr float kNearFrames = 48;
 constexpr uint64_t kHistoryFrames = 1u << 14;
 constexpr int kCatchUpPerFrame = 64;
 constexpr double kInf = std::numeric_limits<double>::infinity();
-// Timer nodes come from slabs of this many, handed out in creation order.
-constexpr size_t kSlabNodes = 256;
+// Frames of history room made when the first timer goes to sleep.
+constexpr size_t kFirstHistory = 1024;
+// Timer nodes come from slabs, handed out in creation order; slabs double
+// from the first size up to the largest.
+constexpr size_t kFirstSlab = 8;
+constexpr size_t kLargestSlab = 256;
 
 bool IsPlain(float interval, float passTime) {
   return interval > 0 && std::isfinite(interval) && std::isfinite(passTime);
@@ -44,8 +48,9 @@ STimer::TimerNode* STimer::NewNode() {
     _freeNodes = node->_ageNext;
     *node = TimerNode{};
   } else {
-    if (_slabUsed == kSlabNodes || _storage.empty()) {
-      _storage.push_back(std::make_unique<TimerNode[]>(kSlabNodes));
+    if (_storage.empty() || _slabUsed == _slabSize) {
+      _slabSize = _storage.empty() ? kFirstSlab : std::min(2 * _slabSize, kLargestSlab);
+      _storage.push_back(std::make_unique<TimerNode[]>(_slabSize));
       _slabUsed = 0;
     }
     node = &_storage.back()[_slabUsed++];
@@ -166,7 +171,7 @@ double STimer::BucketClock(int bucket) const {
 }
 
 void STimer::HeapPush(TimerNode* node) {
-  if (_history.capacity() == 0) _history.reserve(2 * kHistoryFrames + 64);
+  if (_history.capacity() == 0) _history.reserve(kFirstHistory);
   Heap& heap = _heaps[static_cast<size_t>(node->_bucket)];
   if (heap.empty()) _usedBuckets[static_cast<size_t>(node->_bucket) / 64] |= uint64_t{1} << (node->_bucket % 64);
   node->_place = Place::Heap;

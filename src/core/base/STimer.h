@@ -175,6 +175,7 @@ class STimer {
   size_t _wokenIndex = 0;
 
   std::vector<std::unique_ptr<TimerNode[]>> _storage;
+  size_t _slabSize = 0;
   size_t _slabUsed = 0;
   TimerNode* _freeNodes = nullptr;
   TimerNode* _pendingReclaim = nullptr;
