@@ -149,8 +149,10 @@ class SLockList {
   void Add(const void* objKey, TEventType eventType, TAction callback) {
     const int index = IndexOf(eventType);
     if (index < 0) return;
-    while (static_cast<int>(_callbackLinkList.size()) <= index) _callbackLinkList.emplace_back();
-    EventLinkList& list = _callbackLinkList[static_cast<size_t>(index)];
+    while (static_cast<int>(_callbackLinkList.size()) <= index) {
+      _callbackLinkList.push_back(std::make_unique<EventLinkList>());
+    }
+    EventLinkList& list = *_callbackLinkList[static_cast<size_t>(index)];
     EventNode* node = NewNode();
     node->callback = std::move(callback);
     NodeInfo& info = node->info();
@@ -180,7 +182,7 @@ class SLockList {
     while (node) {
       NodeInfo& info = node->info();
       EventNode* ownerNext = info.ownerNext;
-      EventLinkList& list = _callbackLinkList[static_cast<size_t>(IndexOf(info.eventType))];
+      EventLinkList& list = *_callbackLinkList[static_cast<size_t>(IndexOf(info.eventType))];
       if (info.prev) info.prev->SetNext(node->next());
       else list.head = node->next();
       if (node->next()) node->next()->info().prev = info.prev;
@@ -202,7 +204,7 @@ class SLockList {
   IterList operator[](TEventType eventType) {
     const int index = IndexOf(eventType);
     if (index < 0 || index >= static_cast<int>(_callbackLinkList.size())) return IterList(this, nullptr);
-    return IterList(this, &_callbackLinkList[static_cast<size_t>(index)]);
+    return IterList(this, _callbackLinkList[static_cast<size_t>(index)].get());
   }
 
   // Invokes `action(callback)` for each live callback of `eventType`, or defers
@@ -211,7 +213,7 @@ class SLockList {
   void Call(TEventType eventType, F&& action) {
     const int index = IndexOf(eventType);
     if (index < 0 || index >= static_cast<int>(_callbackLinkList.size())) return;
-    EventLinkList& list = _callbackLinkList[static_cast<size_t>(index)];
+    EventLinkList& list = *_callbackLinkList[static_cast<size_t>(index)];
     if (list.isLock) {
       _delayEventList.push_back(DelayEventNode{eventType, std::function<void(const TAction&)>(std::forward<F>(action))});
       return;
@@ -232,7 +234,7 @@ class SLockList {
   int32_t Count(TEventType eventType) const {
     const int index = IndexOf(eventType);
     if (index < 0 || index >= static_cast<int>(_callbackLinkList.size())) return 0;
-    return _callbackLinkList[static_cast<size_t>(index)].count;
+    return _callbackLinkList[static_cast<size_t>(index)]->count;
   }
 
   bool HasOwner(const void* objKey) const { return _items.count(objKey) != 0; }
@@ -306,7 +308,7 @@ class SLockList {
 
   // Nodes live in blocks aligned to their size, so a node finds its block
   // (and its NodeInfo, at the same index) from its own address.
-  static constexpr size_t kBlockBytes = 16384;
+  static constexpr size_t kBlockBytes = 65536;
   struct Block;
   static constexpr size_t kSlabNodes = (kBlockBytes - 64) / sizeof(EventNode) < 4096
                                            ? (kBlockBytes - 64) / sizeof(EventNode)
@@ -362,7 +364,7 @@ class SLockList {
     while (!_delayEventList.empty()) {
       auto ready = _delayEventList.begin();
       for (; ready != _delayEventList.end(); ++ready) {
-        if (!_callbackLinkList[static_cast<size_t>(IndexOf(ready->eventType))].isLock) break;
+        if (!_callbackLinkList[static_cast<size_t>(IndexOf(ready->eventType))]->isLock) break;
       }
       if (ready == _delayEventList.end()) return;
       DelayEventNode delayed = std::move(*ready);
@@ -371,7 +373,8 @@ class SLockList {
     }
   }
 
-  std::deque<EventLinkList> _callbackLinkList;
+  // One list per event index; each stays in place while the array grows.
+  std::vector<std::unique_ptr<EventLinkList>> _callbackLinkList;
   std::unordered_map<const void*, OwnerChain> _items;
   std::deque<DelayEventNode> _delayEventList;
   std::vector<SlabHandle> _slabs;
