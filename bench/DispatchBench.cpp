@@ -25,7 +25,7 @@ void BM_Dispatch_SLockList(benchmark::State& state) {
   }
   allocs.Report(state);
 }
-BENCHMARK(BM_Dispatch_SLockList)->Arg(10);
+BENCHMARK(BM_Dispatch_SLockList)->Arg(10)->Arg(100000);
 
 void BM_Dispatch_Signals2(benchmark::State& state) {
   boost::signals2::signal<void()> signal;
@@ -51,6 +51,6 @@ void BM_Dispatch_StdFunctionVector(benchmark::State& state) {
   }
   allocs.Report(state);
 }
-BENCHMARK(BM_Dispatch_StdFunctionVector)->Arg(10);
+BENCHMARK(BM_Dispatch_StdFunctionVector)->Arg(10)->Arg(100000);
 
 }  // namespace

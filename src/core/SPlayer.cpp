@@ -78,27 +78,13 @@ void SPlayer::UpdateRunningState() {
 void SPlayer::AddUpdate(const UpdateCallback& callback) {
   if (!callback) return;
   RemoveUpdate(callback);
-  SPlayer& p = instance();
-  p.s_updateCallback.push_back(callback);
-  p._updateCallbackVersion += 1;
+  instance().s_updateCallback.Add(callback);
 }
 
-void SPlayer::RemoveUpdate(const UpdateCallback& callback) {
-  SPlayer& p = instance();
-  auto found = std::find(p.s_updateCallback.begin(), p.s_updateCallback.end(), callback);
-  if (found == p.s_updateCallback.end()) return;
-  p.s_updateCallback.erase(found);
-  p._updateCallbackVersion += 1;
-}
+void SPlayer::RemoveUpdate(const UpdateCallback& callback) { instance().s_updateCallback.Remove(callback); }
 
 void SPlayer::InvokeUpdateCallbacks() {
-  if (s_updateCallback.empty()) return;
-  if (_updateSnapshotVersion != _updateCallbackVersion) {
-    _updateCallbackSnapshot = s_updateCallback;
-    _updateSnapshotVersion = _updateCallbackVersion;
-  }
-  // Index loop: a callback that changes the list only marks the snapshot stale.
-  for (size_t i = 0; i < _updateCallbackSnapshot.size(); ++i) _updateCallbackSnapshot[i]();
+  s_updateCallback.ForEach([](const UpdateCallback& callback) { callback(); });
 }
 
 void SPlayer::RemoveAllListener(const void* objKey) {

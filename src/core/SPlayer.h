@@ -16,6 +16,7 @@
 #include "core/MasterConst.h"
 #include "core/base/ReflectionUtils.h"
 #include "core/base/SEventDispatch.h"
+#include "core/base/SnapshotList.h"
 #include "core/SPresenter.h"
 #include "core/base/STimer.h"
 
@@ -132,12 +133,8 @@ class SPlayer {
   int32_t _pauseGame = 0;
   bool _isPauseGameOtherTag = false;
   bool _useNetworkTime = Configure::Master::MasterConst::UseNetworkTime;
-  std::vector<UpdateCallback> s_updateCallback;
-  // Copy of s_updateCallback being invoked, rebuilt only after a change, so a
-  // callback may add or remove callbacks while the frame calls them.
-  std::vector<UpdateCallback> _updateCallbackSnapshot;
-  uint64_t _updateCallbackVersion = 0;
-  uint64_t _updateSnapshotVersion = 0;
+  // Each frame calls the callbacks registered when its call began.
+  SnapshotList<UpdateCallback> s_updateCallback;
   bool _isRunning = true;
   int32_t _runningState = 1;
   std::vector<ComponentInstaller> _componentInstallers;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/base/CursorList.h"
 #include "platform/tweening/Tween.h"
 #include "platform/tweening/TweenManager.h"
 
@@ -19,7 +20,7 @@ class tw {
   static tweening::Tween AddTweenX(tweening::Tween tween);
   // Advances every tween on the manual clock by dt.
   static void UpdateTweenX(float dt);
-  static const std::vector<tweening::Tween>& allTweenListX() { return State().tweenListX; }
+  static const std::vector<tweening::Tween>& allTweenListX() { return State().tweenListX.items(); }
 
  private:
   static void RemoveFromListX(const tweening::Tween& tween);
@@ -27,7 +28,7 @@ class tw {
   // Kept in the system state; the list's handles end before their manager.
   struct Shared {
     tweening::TweenManager manager;
-    std::vector<tweening::Tween> tweenListX;
+    CursorList<tweening::Tween> tweenListX;
   };
   static Shared& State();
 };

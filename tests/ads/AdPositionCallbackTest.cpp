@@ -141,6 +141,22 @@ TEST_F(AdPositionCallbackTest, ListenersRunInOrderAndCanBeRemoved) {
   EXPECT_THAT(trace, ElementsAre("7:Show"));
 }
 
+TEST_F(AdPositionCallbackTest, AListenerRemovingAnEarlierOneDoesNotSkipTheNext) {
+  RewardAd ad("a", 7);
+  auto first = sdk::ad::AdAction(&trace, [this](int32_t, sdk::ad::AdType) { trace.push_back("first"); });
+  int remover = 0;
+  ad.AddAdListener(first);
+  ad.AddAdListener(sdk::ad::AdAction(&remover, [this, &ad, &first](int32_t, sdk::ad::AdType) {
+    trace.push_back("remover");
+    ad.RemoveAdListener(first);
+  }));
+  ad.AddAdListener(Recorder());
+  ad.setCanCallBack(true);
+  ad.OnAction("ad_onAdShow", 7, "");
+  Step();
+  EXPECT_THAT(trace, ElementsAre("first", "remover", "7:Show"));
+}
+
 TEST_F(AdPositionCallbackTest, DailyCountIsSavedAndResetOnNewDay) {
   {
     RewardAd ad("daily", 7);

@@ -30,11 +30,10 @@ AdPosition::AdPosition(std::string name, int32_t positionId)
 
 AdPosition::~AdPosition() { sdk::Sdk::removeAction(_onAction); }
 
-void AdPosition::AddAdListener(const AdAction& listener) { _adActions.push_back(listener); }
+void AdPosition::AddAdListener(const AdAction& listener) { _adActions.Add(listener); }
 
 void AdPosition::RemoveAdListener(const AdAction& listener) {
-  auto it = std::find(_adActions.begin(), _adActions.end(), listener);
-  if (it != _adActions.end()) _adActions.erase(it);
+  _adActions.Remove(listener);
 }
 
 void AdPosition::LoadAd() { SdkAd::LoadAd(_positionId); }
@@ -68,11 +67,8 @@ void AdPosition::OnNewDay() {
 void AdPosition::onAdShow() { OnFilterShow(); }
 
 void AdPosition::NotifyListeners(AdType type) {
-  // By index over a copy of each entry: a listener may add or remove listeners.
-  for (size_t i = 0; i < _adActions.size(); ++i) {
-    const AdAction listener = _adActions[i];
-    listener(_positionId, type);
-  }
+  // A listener may add or remove listeners while they are told.
+  _adActions.ForEach([this, type](const AdAction& listener) { listener(_positionId, type); });
 }
 
 std::string AdPosition::MakeLogTag(std::string_view kind) const {

@@ -17,6 +17,7 @@
 #include "ads/AdEvent.h"
 #include "ads/AdType.h"
 #include "ads/filter/IAdFilter.h"
+#include "core/base/CursorList.h"
 #include "sdk/SdkAction.h"
 
 namespace sdk::ad::position {
@@ -95,7 +96,7 @@ class AdPosition {
   std::string _key;
   std::vector<std::shared_ptr<filter::IAdFilter>> _adFilters;
   sdk::SdkAction::OnAction _onAction;
-  std::vector<AdAction> _adActions;
+  Master::CursorList<AdAction> _adActions;
   int32_t _dailyCount = 0;
   // Queued callback work holds a weak reference, so it is dropped once the position is gone.
   std::shared_ptr<AdPosition*> _self;
