@@ -91,8 +91,8 @@ void BM_Base64_EvpDecodeBlock(benchmark::State& state) {
   const std::string text = crypto::Base64::Encode(Pattern(static_cast<size_t>(state.range(0))));
   std::vector<uint8_t> out(text.size() / 4 * 3);
   for (auto _ : state) {
-    const int written = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                                        static_cast<int>(text.size()));
+    const int written =
+        EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     benchmark::DoNotOptimize(written);
     benchmark::DoNotOptimize(out.data());
   }

@@ -39,9 +39,10 @@ struct FrameStepWorld {
     engine::Debug::SetConsoleEnabled(false);
     Master::SystemState::Reset();
     std::filesystem::create_directories(dataDir);
-    runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{
-        .dataDir = dataDir, .assetsDir = std::filesystem::path(__FILE__).parent_path().parent_path() / "assets",
-        .clock = std::make_shared<engine::ManualClock>(1'700'000'000'000)});
+    runtime = std::make_unique<engine::Runtime>(
+        engine::RuntimeOptions{.dataDir = dataDir,
+                               .assetsDir = std::filesystem::path(__FILE__).parent_path().parent_path() / "assets",
+                               .clock = std::make_shared<engine::ManualClock>(1'700'000'000'000)});
     Master::Util::IsLog(false);
     // No time source: the calendar's clock stays unset, so it writes nothing.
     Master::SPlayer::useNetworkTime(false);
@@ -49,7 +50,8 @@ struct FrameStepWorld {
 
     for (int i = 0; i < 100; ++i) {
       const float interval = 0.1f + 0.05f * static_cast<float>(i % 20);
-      Master::SPlayer::timer().SetTimer(interval, [this] { ++fires; }, "bench" + std::to_string(i), 0);
+      Master::SPlayer::timer().SetTimer(
+          interval, [this] { ++fires; }, "bench" + std::to_string(i), 0);
     }
     owners.resize(100);
     for (int& owner : owners) {

@@ -22,8 +22,7 @@ constexpr int kStoreKeys = 10'000;
 class BenchDir {
  public:
   explicit BenchDir(const char* name)
-      : path_(std::filesystem::temp_directory_path() /
-              (std::string("bk-") + name + "-" + std::to_string(::getpid()))) {
+      : path_(std::filesystem::temp_directory_path() / (std::string("bk-") + name + "-" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
@@ -102,9 +101,10 @@ class RawStore {
                  nullptr, nullptr, nullptr);
     Prepare("BEGIN IMMEDIATE", &begin_);
     Prepare("COMMIT", &commit_);
-    Prepare("INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
-            "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-            &upsert_);
+    Prepare(
+        "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+        &upsert_);
   }
   ~RawStore() {
     for (sqlite3_stmt* stmt : {begin_, commit_, upsert_}) sqlite3_finalize(stmt);

@@ -3,8 +3,8 @@
 // loop that advances a clock and lerps into memory.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <tweeny/tweeny.h>
+#include <cstdint>
 
 #include <vector>
 

@@ -16,9 +16,12 @@ int main() {
     auto runtime = example::MakeRuntime(dataDir);
     Master::STimer timer;
     // Run count 0 repeats forever; the default run count 1 fires once.
-    timer.SetTimer(1.0f, [&] { std::printf("heartbeat %d at %.3f s\n", ++heartbeats, engine::Time::time()); },
-                   "heartbeat", 0);
-    timer.SetTimer(2.5f, [&] { rang = true; std::printf("alarm at %.3f s\n", engine::Time::time()); });
+    timer.SetTimer(
+        1.0f, [&] { std::printf("heartbeat %d at %.3f s\n", ++heartbeats, engine::Time::time()); }, "heartbeat", 0);
+    timer.SetTimer(2.5f, [&] {
+      rang = true;
+      std::printf("alarm at %.3f s\n", engine::Time::time());
+    });
 
     for (int frame = 0; frame < 3 * 60; ++frame) {
       runtime->Step(1.0f / 60.0f);

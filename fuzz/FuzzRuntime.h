@@ -28,8 +28,9 @@ class FuzzRuntime {
   FuzzRuntime() : clock_(std::make_shared<engine::ManualClock>(1'700'000'000'000)) {
     // In memory where there is a tmpfs: the filters flush the store on every check.
     std::error_code ec;
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
     std::string pattern = (base / "bk-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     dir_ = pattern;

@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                        : input.ConsumeIntegralInRange<int64_t>(0, 7'258'118'400'000));
   PlayerPrefsMgr::SetString(time.GetRecordKey(), input.ConsumeRemainingBytesAsString());
 
-  for (IAdFilter* filter : {static_cast<IAdFilter*>(&time), static_cast<IAdFilter*>(&first),
-                            static_cast<IAdFilter*>(&count)}) {
+  for (IAdFilter* filter :
+       {static_cast<IAdFilter*>(&time), static_cast<IAdFilter*>(&first), static_cast<IAdFilter*>(&count)}) {
     (void)filter->Filter(*position);
     filter->OnShow(*position);
     (void)filter->Filter(*position);
@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (ec != std::errc() || end != shown.data() + shown.size() || value != AdFilterTime::GetLocalTime()) {
     __builtin_trap();
   }
-  for (IAdFilter* filter : {static_cast<IAdFilter*>(&time), static_cast<IAdFilter*>(&first),
-                            static_cast<IAdFilter*>(&count)}) {
+  for (IAdFilter* filter :
+       {static_cast<IAdFilter*>(&time), static_cast<IAdFilter*>(&first), static_cast<IAdFilter*>(&count)}) {
     filter->Reset();
   }
   return 0;

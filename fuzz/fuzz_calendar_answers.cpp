@@ -57,12 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckInvariants(calendar);
   while (input.remaining_bytes() > 0) {
     switch (input.ConsumeIntegralInRange<int>(0, 4)) {
-      case 0:
-        calendar.OnTimeResponse(input.ConsumeIntegral<int64_t>());
-        break;
+      case 0: calendar.OnTimeResponse(input.ConsumeIntegral<int64_t>()); break;
       case 1:
-        calendar.OnTimeResponse(input.ConsumeIntegralInRange<int64_t>(GameTimeData::kMinSaneTime - 10,
-                                                                      GameTimeData::kMaxSaneTime + 10));
+        calendar.OnTimeResponse(
+            input.ConsumeIntegralInRange<int64_t>(GameTimeData::kMinSaneTime - 10, GameTimeData::kMaxSaneTime + 10));
         break;
       case 2:
         for (int frames = input.ConsumeIntegralInRange<int>(1, 8); frames > 0; --frames) {
@@ -76,9 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (realZone && next <= t && t != std::numeric_limits<int64_t>::max()) __builtin_trap();
         break;
       }
-      default:
-        calendar.EnterForeground();
-        break;
+      default: calendar.EnterForeground(); break;
     }
     CheckInvariants(calendar);
   }

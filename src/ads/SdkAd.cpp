@@ -41,13 +41,9 @@ bool SdkAd::ShowRewardAd(int32_t position, const AdEvent* event) {
   return Mgr::Is(C::AD_SHOW_REWARD_AD, position, Expand::CheckToJson(event));
 }
 
-void SdkAd::SetBannerVisible(int32_t position, bool visible) {
-  Mgr::Do(C::AD_BANNER_VISIBLE, position, visible, "");
-}
+void SdkAd::SetBannerVisible(int32_t position, bool visible) { Mgr::Do(C::AD_BANNER_VISIBLE, position, visible, ""); }
 
-void SdkAd::SetNativteVisible(int32_t position, bool visible) {
-  Mgr::Do(C::AD_NATIVE_VISIBLE, position, visible, "");
-}
+void SdkAd::SetNativteVisible(int32_t position, bool visible) { Mgr::Do(C::AD_NATIVE_VISIBLE, position, visible, ""); }
 
 void SdkAd::UpdateNativeXyWh(int32_t position, const std::string& json) {
   Mgr::Do(C::AD_NATIVE_UPDATE_XY_WH, position, false, json);

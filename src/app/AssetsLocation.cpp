@@ -15,9 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Refusal(const AssetsChoice& choice, const std::string& problem) {
-  return fmt::format("assets folder {} (from {}) {}; pass --assets DIR or set BRINDLEKEEP_ASSETS to the "
-                     "folder that holds settings/ and ShopItem.json",
-                     choice.dir.string(), choice.source, problem);
+  return fmt::format(
+      "assets folder {} (from {}) {}; pass --assets DIR or set BRINDLEKEEP_ASSETS to the "
+      "folder that holds settings/ and ShopItem.json",
+      choice.dir.string(), choice.source, problem);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ AssetsChoice ChooseAssetsDir(const std::string& flag, const std::string& variabl
 std::filesystem::path ProgramFile();
 
 // Settings files the main job cannot start without, relative to the assets folder.
-inline constexpr const char* kRequiredAssets[] = {
-    "settings/sdk_fixed_proxy.json", "settings/master_const.json", "settings/content_pipeline.json", "ShopItem.json"};
+inline constexpr const char* kRequiredAssets[] = {"settings/sdk_fixed_proxy.json", "settings/master_const.json",
+                                                  "settings/content_pipeline.json", "ShopItem.json"};
 
 // Nothing when the folder and every required file exist, can be read and hold JSON;
 // otherwise one message that names the path and how to choose another folder.

@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <charconv>
 #include <cmath>
@@ -23,10 +23,11 @@ constexpr std::string_view kEnvironmentHelp =
     "                      (else ~/.local/share/brindlekeep)\n";
 
 std::string Footer() {
-  return fmt::format("\nAssets are looked for in this order: --assets, then BRINDLEKEEP_ASSETS, then\n"
-                     "<program dir>/../share/brindlekeep.\n"
-                     "Progress goes to stderr, the summary and its verdict line to stdout.\n\n{}\n{}",
-                     kEnvironmentHelp, kExitCodeHelp);
+  return fmt::format(
+      "\nAssets are looked for in this order: --assets, then BRINDLEKEEP_ASSETS, then\n"
+      "<program dir>/../share/brindlekeep.\n"
+      "Progress goes to stderr, the summary and its verdict line to stdout.\n\n{}\n{}",
+      kEnvironmentHelp, kExitCodeHelp);
 }
 
 int UsageError(std::ostream& err, const std::string& message) {
@@ -109,7 +110,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   const auto parsedSeed = ParseSeed(seed, error);
   if (!parsedSeed) return {std::nullopt, UsageError(err, error)};
   if (!line.reportFile.empty()) {
-    const auto folder = line.reportFile.parent_path().empty() ? std::filesystem::path(".") : line.reportFile.parent_path();
+    const auto folder =
+        line.reportFile.parent_path().empty() ? std::filesystem::path(".") : line.reportFile.parent_path();
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
       return {std::nullopt, UsageError(err, fmt::format("--report: folder {} does not exist", folder.string()))};

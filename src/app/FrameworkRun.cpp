@@ -62,7 +62,8 @@ class Job {
   FrameworkRunSummary Run() {
     if (!runtime_.prefs().isOpen()) {
       Drain(true);
-      throw DataDirError("cannot keep saved data in " + runtime_.dataDir().string() + ": " + runtime_.prefs().problem());
+      throw DataDirError("cannot keep saved data in " + runtime_.dataDir().string() + ": " +
+                         runtime_.prefs().problem());
     }
     Line(fmt::format("framework run: {} simulated seconds at {} frames per second, seed {}, data in {}",
                      options_.seconds, options_.framesPerSecond, options_.seed, runtime_.dataDir().string()));
@@ -151,8 +152,7 @@ class Job {
       if (line.level == engine::LogLevel::Error) {
         ++summary_.errors;
         Line(fmt::format("error: {}", line.text), &problems_);
-      } else if (everything || options_.verbose || IsReportedLine(line.text) ||
-                 line.level != engine::LogLevel::Info) {
+      } else if (everything || options_.verbose || IsReportedLine(line.text) || line.level != engine::LogLevel::Info) {
         Line(fmt::format("{}: {}", LevelName(line.level), line.text));
       }
     }

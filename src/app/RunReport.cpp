@@ -49,10 +49,9 @@ std::string VerdictLine(const FrameworkRunSummary& s) {
   for (const auto& check : checks) {
     if (!check.held) failures.push_back(check.failure);
   }
-  std::string verdict = failures.empty()
-                            ? fmt::format("all {} checks held", checks.size())
-                            : fmt::format("{} of {} checks did not hold: {}", failures.size(), checks.size(),
-                                          fmt::join(failures, "; "));
+  std::string verdict = failures.empty() ? fmt::format("all {} checks held", checks.size())
+                                         : fmt::format("{} of {} checks did not hold: {}", failures.size(),
+                                                       checks.size(), fmt::join(failures, "; "));
   if (s.stopSignal != 0) {
     verdict = fmt::format("stopped by {} after {:.2f} of {} simulated seconds; {}{}", SignalName(s.stopSignal),
                           s.simulatedSeconds, s.requestedSeconds, failures.empty() ? "so far " : "", verdict);
@@ -62,8 +61,7 @@ std::string VerdictLine(const FrameworkRunSummary& s) {
 
 void PrintSummary(const FrameworkRunSummary& s, std::ostream& out) {
   out << "summary:\n"
-      << fmt::format("  seed               {}\n", s.seed)
-      << fmt::format("  frames             {}\n", s.frames)
+      << fmt::format("  seed               {}\n", s.seed) << fmt::format("  frames             {}\n", s.frames)
       << fmt::format("  simulated seconds  {:.2f}\n", s.simulatedSeconds)
       << fmt::format("  second ticks       {}\n", s.secondTicks)
       << fmt::format("  calendar requests  {}\n", s.calendarRequests)
@@ -73,8 +71,8 @@ void PrintSummary(const FrameworkRunSummary& s, std::ostream& out) {
       << fmt::format("  server time        {}\n", ServerTimeText(s.serverTime))
       << fmt::format("  store flushes      {}\n", s.storeFlushes)
       << fmt::format("  unsaved changes    {}\n", s.unsavedChanges)
-      << fmt::format("  warnings           {}\n", s.warnings)
-      << fmt::format("  errors             {}\n", s.errors) << VerdictLine(s) << "\n";
+      << fmt::format("  warnings           {}\n", s.warnings) << fmt::format("  errors             {}\n", s.errors)
+      << VerdictLine(s) << "\n";
 }
 
 nlohmann::ordered_json SummaryJson(const FrameworkRunSummary& s) {

@@ -1,9 +1,9 @@
 #include "core/DeploymentValues.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <algorithm>
 
 #include "core/MasterConst.h"
 #include "core/assets/ContentPipelineSettings.h"
@@ -23,7 +23,8 @@ nlohmann::json OverlayFor(std::string_view settingsName, const DeploymentValues:
   if (!path || path->empty()) return nullptr;
   std::ifstream in(*path, std::ios::binary);
   if (!in) {
-    LogError(settingsName, std::string(DeploymentValues::kOverlayVariable) + " names a file that cannot be read: " + *path);
+    LogError(settingsName,
+             std::string(DeploymentValues::kOverlayVariable) + " names a file that cannot be read: " + *path);
     return nullptr;
   }
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

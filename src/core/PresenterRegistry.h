@@ -11,9 +11,9 @@
 #include <typeindex>
 #include <vector>
 
+#include "core/SPresenter.h"
 #include "core/base/ISRemoveAbleContainer.h"
 #include "core/base/ReflectionUtils.h"
-#include "core/SPresenter.h"
 
 namespace Master {
 

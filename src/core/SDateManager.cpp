@@ -5,8 +5,8 @@
 
 #include "core/PlayerPrefsMgr.h"
 #include "core/SDataManager.h"
-#include "core/base/Saturating.h"
 #include "core/Util.h"
+#include "core/base/Saturating.h"
 #include "core/base/SystemState.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
@@ -96,16 +96,18 @@ void SDateManager::RequestTime() {
   _requestCount = Saturating::Increment(_requestCount);
   _timeRequestsSent += 1;
   if (Util::IsLog()) {
-    Util::LogDebug(kTag, "requestTime:" + std::to_string(_requestCount) + ", interval:" + Util::LogText(_requestInterval));
+    Util::LogDebug(kTag,
+                   "requestTime:" + std::to_string(_requestCount) + ", interval:" + Util::LogText(_requestInterval));
   }
   InvokeAll(_requestServerTimeImpl);
 }
 
 void SDateManager::OnTimeResponse(int64_t timeStampSeconds) {
   if (Util::IsLog()) {
-    Util::LogDebug(kTag, "OnTimeResponse:" + std::to_string(timeStampSeconds) + ", curTime:" + Util::TimeLogStr(_curTime) +
-                           ", nextNewDate:" + Util::TimeLogStr(_nextNewDay) + ",ct:" + std::to_string(_curTime) +
-                           ", nt:" + std::to_string(_nextNewDay) + ", requestCount:" + std::to_string(_requestCount));
+    Util::LogDebug(kTag, "OnTimeResponse:" + std::to_string(timeStampSeconds) +
+                             ", curTime:" + Util::TimeLogStr(_curTime) +
+                             ", nextNewDate:" + Util::TimeLogStr(_nextNewDay) + ",ct:" + std::to_string(_curTime) +
+                             ", nt:" + std::to_string(_nextNewDay) + ", requestCount:" + std::to_string(_requestCount));
   }
   _timeAnswersReceived += 1;
   // 0 means no time yet; a time outside the sane window is no better.
@@ -155,9 +157,7 @@ void SDateManager::SetCurrentTime(int64_t t) {
   if (newDay) OnNewDay();
 }
 
-void SDateManager::OnNewDay() {
-  InvokeAll(_onNewDayCallback);
-}
+void SDateManager::OnNewDay() { InvokeAll(_onNewDayCallback); }
 
 void SDateManager::Update() {
   _secondTickInterval += std::min(engine::Time::unscaledDeltaTime(), kMaxTickStep);

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/base/Delegate.h"
 #include "core/GameTimeData.h"
+#include "core/base/Delegate.h"
 
 namespace Master {
 

@@ -11,14 +11,14 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/MasterConst.h"
+#include "core/SPresenter.h"
 #include "core/base/Delegate.h"
 #include "core/base/ISRemoveAbleContainer.h"
-#include "core/MasterConst.h"
 #include "core/base/ReflectionUtils.h"
 #include "core/base/SEventDispatch.h"
-#include "core/base/SnapshotList.h"
-#include "core/SPresenter.h"
 #include "core/base/STimer.h"
+#include "core/base/SnapshotList.h"
 
 namespace engine {
 class GameObject;
@@ -30,7 +30,13 @@ class SPlayerComponent;
 
 class SPlayer {
  public:
-  enum class EventType : int32_t { OnGameInitFinish = 0, OnSecondTick = 1, OnRunningChange = 2, OnUpdate = 3, OnNewDay = 4 };
+  enum class EventType : int32_t {
+    OnGameInitFinish = 0,
+    OnSecondTick = 1,
+    OnRunningChange = 2,
+    OnUpdate = 3,
+    OnNewDay = 4
+  };
 
   // The player's events; every callback is registered under an owner key.
   class Listener : public SEventDispatch<EventType> {

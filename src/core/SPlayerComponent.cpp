@@ -23,9 +23,9 @@ constexpr float kWebTimeTimeoutSeconds = 5.0f;
 }  // namespace
 
 SPlayerComponent::SPlayerComponent()
-    : _timeUrlList{"https://www.google.com",    "https://www.microsoft.com", "https://www.apple.com",
-                   "https://www.amazon.com",    "https://www.wikipedia.org", "https://www.cloudflare.com",
-                   "https://www.github.com",    "https://www.mozilla.org"} {}
+    : _timeUrlList{"https://www.google.com", "https://www.microsoft.com", "https://www.apple.com",
+                   "https://www.amazon.com", "https://www.wikipedia.org", "https://www.cloudflare.com",
+                   "https://www.github.com", "https://www.mozilla.org"} {}
 
 void SPlayerComponent::Update() {
   if (_player) _player->Update();
@@ -112,11 +112,13 @@ std::optional<int64_t> SPlayerComponent::ParseHttpDate(std::string_view text) {
   const int day = digits(5, 2), year = digits(12, 4), hour = digits(17, 2), minute = digits(20, 2),
             second = digits(23, 2);
   using namespace std::chrono;
-  const year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month - kMonths.begin() + 1)},
+  const year_month_day date{std::chrono::year{year},
+                            std::chrono::month{static_cast<unsigned>(month - kMonths.begin() + 1)},
                             std::chrono::day{static_cast<unsigned>(day)}};
   if (!date.ok() || hour > 23 || minute > 59 || second > 60) return std::nullopt;
   const sys_days days{date};
-  if (std::chrono::weekday{days}.c_encoding() != static_cast<unsigned>(weekday - kWeekdays.begin())) return std::nullopt;
+  if (std::chrono::weekday{days}.c_encoding() != static_cast<unsigned>(weekday - kWeekdays.begin()))
+    return std::nullopt;
   return int64_t{days.time_since_epoch().count()} * 86400 + hour * 3600 + minute * 60 + second;
 }
 

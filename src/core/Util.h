@@ -103,7 +103,9 @@ class Util {
   }
   static std::string ToUsdStrAuto(int64_t value) { return NumberStrings::ToUsdStrAuto(value); }
   static std::string ToKMBTUnitString(int64_t v) { return NumberStrings::ToKMBTUnitString(v); }
-  static std::string ToKMBTUnitString(const std::string& numberStr) { return NumberStrings::ToKMBTUnitString(numberStr); }
+  static std::string ToKMBTUnitString(const std::string& numberStr) {
+    return NumberStrings::ToKMBTUnitString(numberStr);
+  }
   static int64_t KMBTStringToLong(const std::string& str) { return NumberStrings::KMBTStringToLong(str); }
 
   // ---- Time (see Now and TimeText) -----------------------------------------
@@ -122,9 +124,13 @@ class Util {
   static std::chrono::local_seconds TimeStampToDate(int64_t seconds) { return TimeText::TimeStampToDate(seconds); }
   static std::string TimeStampFormat(int64_t seconds) { return TimeText::TimeStampFormat(seconds); }
   static std::string TimeStampFormatDate(int64_t seconds) { return TimeText::TimeStampFormatDate(seconds); }
-  static std::string ConvertTimestampToDateTime(int64_t seconds) { return TimeText::ConvertTimestampToDateTime(seconds); }
+  static std::string ConvertTimestampToDateTime(int64_t seconds) {
+    return TimeText::ConvertTimestampToDateTime(seconds);
+  }
   static std::string TimeLogStr(int64_t seconds) { return TimeText::TimeLogStr(seconds); }
-  static std::string FormatSeconds(int64_t seconds, int maxCount = 3) { return TimeText::FormatSeconds(seconds, maxCount); }
+  static std::string FormatSeconds(int64_t seconds, int maxCount = 3) {
+    return TimeText::FormatSeconds(seconds, maxCount);
+  }
   static std::string FormatSecondsWithDay(int64_t seconds) { return TimeText::FormatSecondsWithDay(seconds); }
   static void FormatSeconds(int64_t seconds, std::string& hourStr, std::string& minStr, std::string& secStr) {
     TimeText::FormatSeconds(seconds, hourStr, minStr, secStr);
@@ -144,7 +150,9 @@ class Util {
   template <class T>
   static std::string ListToStr(const std::vector<T>* values);
   template <class T>
-  static std::string ListToStr(const std::vector<T>& values) { return ListToStr(&values); }
+  static std::string ListToStr(const std::vector<T>& values) {
+    return ListToStr(&values);
+  }
   // "null" for null, else "[" + element `index` of each inner list joined with ", " + "]".
   template <class T>
   static std::string List2ToStr(const std::vector<std::vector<T>>* values, int index);

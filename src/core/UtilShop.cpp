@@ -66,14 +66,19 @@ const std::map<int32_t, ShopItemRow>& Util::ShopItemCfg() { return Rows(); }
 const std::vector<GeneralProductItemData>& Util::GetShopItemData() {
   return CachedByProductId(catalogue().products, [](const ShopItemRow& row) {
     return GeneralProductItemData{row.ProductId, row.IapProductId, row.ProductTitle, row.ProductDescribe, row.Price,
-                                  row.PriceType,  row.propCount,   row.WGuiItemUrl,  row.ItemImageName};
+                                  row.PriceType, row.propCount,    row.WGuiItemUrl,  row.ItemImageName};
   });
 }
 
 const std::vector<ShopGoodItem>& Util::GetShopGoodItem() {
   return CachedByProductId(catalogue().goods, [](const ShopItemRow& row) {
-    return ShopGoodItem{0, row.ProductId, row.propCount, row.WGuiItemUrl, "ui://UserLogin/" + row.WGuiItemUrl,
-                        RoundPrice(row.Price), row.itemType};
+    return ShopGoodItem{0,
+                        row.ProductId,
+                        row.propCount,
+                        row.WGuiItemUrl,
+                        "ui://UserLogin/" + row.WGuiItemUrl,
+                        RoundPrice(row.Price),
+                        row.itemType};
   });
 }
 

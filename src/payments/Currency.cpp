@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "core/MasterConst.h"
-#include "core/base/NumberFormat.h"
-#include "core/base/SystemState.h"
 #include "core/PlayerPrefsMgr.h"
 #include "core/Util.h"
+#include "core/base/NumberFormat.h"
+#include "core/base/SystemState.h"
 #include "payments/CurrencyDef.h"
 #include "payments/TableCurrency.h"
 #include "platform/engine/Debug.h"
@@ -88,9 +88,7 @@ std::string Currency::ToString() const {
          ",ExchangeRate:" + ShortestText(ExchangeRate) + ",KeepPointCount:" + std::to_string(KeepPointCount) + "]";
 }
 
-double Currency::RateMoney(double money) const {
-  return std::floor(ExchangeRate * money * _trimInt) / _trimInt;
-}
+double Currency::RateMoney(double money) const { return std::floor(ExchangeRate * money * _trimInt) / _trimInt; }
 
 std::string Currency::RateMoneyString(double money, bool trim) const {
   const double rated = RateMoney(money);
@@ -145,7 +143,8 @@ void Currency::SwitchCurrency() {
   if (state.index == -1) {
     state.index = 0;
     const std::string current = GetCountryCode();
-    auto it = std::ranges::find_if(kTestCountries, [&](std::string_view c) { return Master::Util::EqualsIgnoreCase(c, current); });
+    auto it = std::ranges::find_if(kTestCountries,
+                                   [&](std::string_view c) { return Master::Util::EqualsIgnoreCase(c, current); });
     if (it != kTestCountries.end()) state.index = static_cast<int>(it - kTestCountries.begin());
   }
   if (state.index >= static_cast<int>(kTestCountries.size())) state.index = 0;

@@ -49,7 +49,8 @@ constexpr std::array<CurrencyRow, static_cast<size_t>(CurrencyKind::Count)> kRow
 }  // namespace
 
 bool CurrencyRow::Serves(std::string_view countryCode) const {
-  return std::ranges::any_of(countries, [&](std::string_view c) { return Master::Util::EqualsIgnoreCase(c, countryCode); });
+  return std::ranges::any_of(countries,
+                             [&](std::string_view c) { return Master::Util::EqualsIgnoreCase(c, countryCode); });
 }
 
 const CurrencyRow& CurrencyRow::Of(CurrencyKind kind) { return kRows.at(static_cast<size_t>(kind)); }

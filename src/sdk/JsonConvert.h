@@ -55,8 +55,7 @@ class JsonConvert {
           const auto& s = value.template get_ref<const std::string&>();
           const double parsed = std::stod(s, &used);
           if (used == s.size()) return ToFloating<T>(parsed);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
       }
       return std::nullopt;
     }

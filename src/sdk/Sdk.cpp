@@ -8,9 +8,9 @@
 #include "sdk/SdkConst.h"
 #include "sdk/SdkTest.h"
 #include "sdk/SdkText.h"
-#include "sdk/bridge/android/AndroidClass.h"
 #include "sdk/bridge/DefaultProxy.h"
 #include "sdk/bridge/EmptyProxy.h"
+#include "sdk/bridge/android/AndroidClass.h"
 
 namespace sdk {
 
@@ -34,7 +34,9 @@ void Sdk::OnGameInit() {
 
 void Sdk::OnGameEnter() { Mgr::On(C::GAME_ENTER, 0, ""); }
 
-void Sdk::On(const std::string& key, int32_t intValue, const std::string& strValue) { Mgr::On(key, intValue, strValue); }
+void Sdk::On(const std::string& key, int32_t intValue, const std::string& strValue) {
+  Mgr::On(key, intValue, strValue);
+}
 void Sdk::Do(const std::string& key, int32_t intValue, bool boolValue, const std::string& strValue) {
   Mgr::Do(key, intValue, boolValue, strValue);
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/base/TextCompare.h"
 #include "core/base/SystemState.h"
+#include "core/base/TextCompare.h"
 #include "sdk/SdkConst.h"
 #include "sdk/bridge/Mgr.h"
 #include "sdk/utils/Loom.h"

@@ -26,8 +26,7 @@ class SdkLog {
     if (Enabled(isForceLog)) WriteInfo(makeMsg(parts...));
   }
   template <class First, class... P>
-    requires(!std::same_as<std::decay_t<First>, bool>)
-  static void Log(const First& first, const P&... parts) {
+  requires(!std::same_as<std::decay_t<First>, bool>) static void Log(const First& first, const P&... parts) {
     Log(false, first, parts...);
   }
 
@@ -36,8 +35,7 @@ class SdkLog {
     if (Enabled(isForceLog)) WriteWarning(makeMsg(parts...));
   }
   template <class First, class... P>
-    requires(!std::same_as<std::decay_t<First>, bool>)
-  static void LogWarning(const First& first, const P&... parts) {
+  requires(!std::same_as<std::decay_t<First>, bool>) static void LogWarning(const First& first, const P&... parts) {
     LogWarning(false, first, parts...);
   }
 
@@ -46,8 +44,7 @@ class SdkLog {
     if (Enabled(isForceLog)) WriteError(makeMsg(parts...));
   }
   template <class First, class... P>
-    requires(!std::same_as<std::decay_t<First>, bool>)
-  static void LogError(const First& first, const P&... parts) {
+  requires(!std::same_as<std::decay_t<First>, bool>) static void LogError(const First& first, const P&... parts) {
     LogError(false, first, parts...);
   }
 

@@ -13,8 +13,8 @@ namespace sdk {
 
 SdkTrack& SdkTrack::Put(const std::string& key, const std::string& value) {
   if (key.empty()) return *this;
-  const bool present = std::any_of(_dictionary.begin(), _dictionary.end(),
-                                   [&key](const auto& entry) { return entry.first == key; });
+  const bool present =
+      std::any_of(_dictionary.begin(), _dictionary.end(), [&key](const auto& entry) { return entry.first == key; });
   if (present) throw std::invalid_argument("An item with the same key has already been added. Key: " + key);
   _dictionary.emplace_back(key, value);
   return *this;
@@ -40,7 +40,8 @@ SdkTrack& SdkTrack::Put(const Params& params) {
 }
 
 void SdkTrack::Remove(const std::string& key) {
-  auto it = std::find_if(_dictionary.begin(), _dictionary.end(), [&key](const auto& entry) { return entry.first == key; });
+  auto it =
+      std::find_if(_dictionary.begin(), _dictionary.end(), [&key](const auto& entry) { return entry.first == key; });
   if (it != _dictionary.end()) _dictionary.erase(it);
 }
 

@@ -91,8 +91,7 @@ class SdkTrack {
   }
 
   template <class V1, class V2>
-  static SdkTrack Make(int32_t src, const std::string& name, const V1& value1, const V2& value2,
-                       const Params& params) {
+  static SdkTrack Make(int32_t src, const std::string& name, const V1& value1, const V2& value2, const Params& params) {
     SdkTrack track(src, name);
     track.Put12(value1, value2);
     track.Put(params);

@@ -1,6 +1,6 @@
 // Filter sequences through a position, with saved state and the engine's manual clock.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <limits>
 #include <memory>
@@ -18,9 +18,9 @@
 #include "core/PlayerPrefsMgr.h"
 #include "sdk/bridge/FixedAndroidProxy.h"
 
-using ::testing::ElementsAreArray;
 using Master::PlayerPrefsMgr;
 using sdk::ad::position::RewardAd;
+using ::testing::ElementsAreArray;
 using namespace sdk::ad::filter;
 
 namespace {
@@ -110,9 +110,14 @@ TEST_F(AdFilterTest, UnusableSavedTimeIsLoggedAllowedAndRewrittenOnShow) {
     const char* stored;
     const char* reason;
   } cases[] = {
-      {"12ab", "is not a number"}, {"", "is not a number"}, {"1.5", "is not a number"},
-      {"abc", "is not a number"}, {"-1", "is out of range"}, {"-9223372036854775808", "is out of range"},
-      {"9223372036854775807", "is out of range"}, {"7258118400001", "is out of range"},
+      {"12ab", "is not a number"},
+      {"", "is not a number"},
+      {"1.5", "is not a number"},
+      {"abc", "is not a number"},
+      {"-1", "is out of range"},
+      {"-9223372036854775808", "is out of range"},
+      {"9223372036854775807", "is out of range"},
+      {"7258118400001", "is out of range"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
@@ -121,8 +126,7 @@ TEST_F(AdFilterTest, UnusableSavedTimeIsLoggedAllowedAndRewrittenOnShow) {
     ad.AddAdFilter(std::make_shared<AdFilterTime>("t", "", 30, false));
     log.Clear();
     EXPECT_TRUE(Attempt(ad));
-    EXPECT_EQ(log.Count(engine::LogLevel::Error,
-                        std::string("AdFilter_Time__t\" ") + c.reason + ": \"" + c.stored),
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, std::string("AdFilter_Time__t\" ") + c.reason + ": \"" + c.stored),
               1u);
     EXPECT_EQ(PlayerPrefsMgr::GetString("AdFilter_Time__t", ""), std::to_string(clock->NowUnixMillis()));
     EXPECT_FALSE(ad.IsCanShow());  // the rewritten time works again

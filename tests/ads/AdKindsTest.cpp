@@ -1,6 +1,6 @@
 // Main paths of the five position kinds, observed as the bridge calls they send.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>

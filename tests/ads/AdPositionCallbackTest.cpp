@@ -1,6 +1,6 @@
 // Callback handling common to every position, end to end over the fixed proxy.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
@@ -11,10 +11,10 @@
 #include "ads/position/RewardAd.h"
 #include "core/PlayerPrefsMgr.h"
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using sdk::ad::position::AdPosition;
 using sdk::ad::position::RewardAd;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -43,9 +43,8 @@ TEST_F(AdPositionCallbackTest, RewardedShowDeliversTheFullSequenceOneFrameLater)
   ad.AddAdFilter(count);
   ad.AddAdListener(Recorder());
   // The daily count at each event shows where the show is recorded.
-  ad.AddAdListener(sdk::ad::AdAction(&ad, [this, &ad](int32_t, sdk::ad::AdType) {
-    trace.push_back("daily=" + std::to_string(ad.dailyCount()));
-  }));
+  ad.AddAdListener(sdk::ad::AdAction(
+      &ad, [this, &ad](int32_t, sdk::ad::AdType) { trace.push_back("daily=" + std::to_string(ad.dailyCount())); }));
 
   ad.ShowRewardAd(Mark("reward"), Mark("fail"));
   EXPECT_THAT(trace, IsEmpty());
@@ -180,7 +179,7 @@ TEST_F(AdPositionCallbackTest, DailyCountIsSavedAndResetOnNewDay) {
   EXPECT_EQ(again.dailyCount(), 0);
   EXPECT_EQ(Master::PlayerPrefsMgr::GetInt("Daily_Count_daily", -5), 0);
   EXPECT_EQ(Master::PlayerPrefsMgr::GetString(time->GetRecordKey(), "?"), "0");  // resets daily
-  EXPECT_EQ(Master::PlayerPrefsMgr::GetInt(count->GetRecordKey(), -5), 0);     // does not
+  EXPECT_EQ(Master::PlayerPrefsMgr::GetInt(count->GetRecordKey(), -5), 0);       // does not
 }
 
 TEST_F(AdPositionCallbackTest, DestroyedPositionDropsQueuedCallbacks) {

@@ -22,9 +22,7 @@ TEST(AssetsLocation, FlagWinsOverTheVariableWhichWinsOverTheProgramFolder) {
   EXPECT_EQ(app::ChooseAssetsDir("", "", program).dir, "/opt/bk/share/brindlekeep");
 }
 
-TEST(AssetsLocation, ProgramFileIsThisTestProgram) {
-  EXPECT_EQ(app::ProgramFile().filename(), "bk_test_app");
-}
+TEST(AssetsLocation, ProgramFileIsThisTestProgram) { EXPECT_EQ(app::ProgramFile().filename(), "bk_test_app"); }
 
 // A copy of the checkout's assets that a test may spoil.
 class AssetsCheck : public ::testing::Test {

@@ -51,12 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{{"--seed", "-1"}, "not a whole number"},
                       RefusedCase{{"--seed", "18446744073709551616"}, "not a whole number"},
                       RefusedCase{{"--seed", "+3"}, "not a whole number"},
-                      RefusedCase{{"--seed", ""}, "not a whole number"},
-                      RefusedCase{{"--fps", "0"}, "--fps"},
-                      RefusedCase{{"--fps", "many"}, "--fps"},
-                      RefusedCase{{"--no-such-flag"}, "--no-such-flag"},
-                      RefusedCase{{"leftover"}, "leftover"},
-                      RefusedCase{{"--quiet", "--verbose"}, "excludes"},
+                      RefusedCase{{"--seed", ""}, "not a whole number"}, RefusedCase{{"--fps", "0"}, "--fps"},
+                      RefusedCase{{"--fps", "many"}, "--fps"}, RefusedCase{{"--no-such-flag"}, "--no-such-flag"},
+                      RefusedCase{{"leftover"}, "leftover"}, RefusedCase{{"--quiet", "--verbose"}, "excludes"},
                       RefusedCase{{"--report", "/no/such/folder/report.json"}, "/no/such/folder"}));
 
 TEST(CommandLine, TakesEveryFlag) {

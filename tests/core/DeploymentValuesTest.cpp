@@ -33,7 +33,8 @@ class DeploymentValuesTest : public bktest::RuntimeFixture {
     return path;
   }
   static json Shipped() {
-    return json::parse(R"({"devValues": ["KEY", "APP_ID"], "KEY": "dev-key", "APP_ID": "dev-id", "DOMAIN": "d.example"})");
+    return json::parse(
+        R"({"devValues": ["KEY", "APP_ID"], "KEY": "dev-key", "APP_ID": "dev-id", "DOMAIN": "d.example"})");
   }
 };
 
@@ -51,8 +52,12 @@ TEST_F(DeploymentValuesTest, MarkedValuesAreReplacedFromTheEnvironmentOrAnOverla
       {"one variable", {{"BRINDLEKEEP_SECRET_APP_ID", "env-id"}}, "dev-key", "env-id", {"KEY"}},
       {"overlay", {{"BRINDLEKEEP_SECRETS", overlay}}, "overlay-key", "dev-id", {"APP_ID"}},
       {"variable beats overlay",
-       {{"BRINDLEKEEP_SECRETS", overlay}, {"BRINDLEKEEP_SECRET_KEY", "env-key"}, {"BRINDLEKEEP_SECRET_APP_ID", "env-id"}},
-       "env-key", "env-id", {}},
+       {{"BRINDLEKEEP_SECRETS", overlay},
+        {"BRINDLEKEEP_SECRET_KEY", "env-key"},
+        {"BRINDLEKEEP_SECRET_APP_ID", "env-id"}},
+       "env-key",
+       "env-id",
+       {}},
       {"the shipped value again", {{"BRINDLEKEEP_SECRET_KEY", "dev-key"}}, "dev-key", "dev-id", {"KEY", "APP_ID"}},
   };
   for (const Case& c : cases) {
@@ -90,15 +95,19 @@ TEST_F(DeploymentValuesTest, BadOverlaysAreReportedAndChangeNothingTheyMayNot) {
 TEST_F(DeploymentValuesTest, StartWarnsAboutTheShippedFilesUntilEveryMarkedValueIsReplaced) {
   engine::LogCapture log;
   EXPECT_EQ(DeploymentValues::WarnAtStart(Env({})), 2);
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "settings/master_const uses development values for AI_HELPER_KEY, AI_HELPER_APP_ID"), 1u);
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "settings/content_pipeline uses development values for nameKeyMarkerChars, nameKeyDecryptionKey"), 1u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                      "settings/master_const uses development values for AI_HELPER_KEY, AI_HELPER_APP_ID"),
+            1u);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                      "settings/content_pipeline uses development values for nameKeyMarkerChars, nameKeyDecryptionKey"),
+            1u);
   EXPECT_FALSE(log.Contains("21f30c44b17985570eca904b8343e77b"));  // names, never values
   log.Clear();
 
   const std::string overlay = Overlay(R"({"master_const": {"AI_HELPER_KEY": "k", "AI_HELPER_APP_ID": "a"},
                                           "content_pipeline": {"nameKeyMarkerChars": "zz"}})");
-  EXPECT_EQ(DeploymentValues::WarnAtStart(Env({{"BRINDLEKEEP_SECRETS", overlay},
-                                               {"BRINDLEKEEP_SECRET_nameKeyDecryptionKey", std::string(32, 'a')}})),
+  EXPECT_EQ(DeploymentValues::WarnAtStart(Env(
+                {{"BRINDLEKEEP_SECRETS", overlay}, {"BRINDLEKEEP_SECRET_nameKeyDecryptionKey", std::string(32, 'a')}})),
             0);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning, "development values"), 0u);
 }

@@ -111,9 +111,7 @@ TEST_F(RandomUtilTest, WeightTotalsAtTheInt32LimitStillPickByWeight) {
   for (int i = 0; i < 200; ++i) ASSERT_EQ(RandomUtil::GetRandomByWeight(names, weight), "heavy");
 }
 
-TEST_F(RandomUtilTest, NotANumberChanceIsNever) {
-  EXPECT_FALSE(RandomUtil::IsInChance(std::nan("")));
-}
+TEST_F(RandomUtilTest, NotANumberChanceIsNever) { EXPECT_FALSE(RandomUtil::IsInChance(std::nan(""))); }
 
 }  // namespace
 }  // namespace Master

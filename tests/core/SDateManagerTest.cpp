@@ -111,7 +111,8 @@ TEST_F(SDateManagerTest, SourceAnsweringZeroIsPolledWithGrowingGapsAndTheClockSt
 
 TEST_F(SDateManagerTest, RequestIntervalGrowsQuadraticallyUpToSixtySeconds) {
   const std::vector<float> expected = {0, 1, 2, 3, 5, 8, 11, 15, 20, 25, 31};
-  for (int c = 0; c < static_cast<int>(expected.size()); ++c) EXPECT_EQ(SDateManager::RequestInterval(c), expected[c]) << c;
+  for (int c = 0; c < static_cast<int>(expected.size()); ++c)
+    EXPECT_EQ(SDateManager::RequestInterval(c), expected[c]) << c;
   EXPECT_EQ(SDateManager::RequestInterval(11), 37.0f);
   EXPECT_EQ(SDateManager::RequestInterval(15), 60.0f);
   EXPECT_EQ(SDateManager::RequestInterval(40), 60.0f);
@@ -181,7 +182,8 @@ TEST_F(SDateManagerTest, EarlierOrPreFloorAnswersAreIgnored) {
 
 TEST_F(SDateManagerTest, StoredRecordIsLoadedAndTheGapToItIsOfflineTime) {
   const int64_t saved = Now() - 600;
-  engine::PlayerPrefs::SetString(SDateManager::SaveKey, crypto::Base64::Encode(std::to_string(saved) + ",1500000000,42,7"));
+  engine::PlayerPrefs::SetString(SDateManager::SaveKey,
+                                 crypto::Base64::Encode(std::to_string(saved) + ",1500000000,42,7"));
   Start();
   EXPECT_EQ(calendar.data().createTime, 1500000000);
   EXPECT_EQ(calendar.data().loginTime, 7);
@@ -254,16 +256,18 @@ TEST_P(SDateManagerRecord, UnusableRecordStartsFromTheDefault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SDateManagerRecord,
-    ::testing::Values(RecordCase{"Empty", "", false}, RecordCase{"FewerThanFourFields", crypto::Base64::Encode("1600000000,5"), false},
-                      RecordCase{"NotBase64", "1600000000,0,0,0", true},
-                      RecordCase{"FieldNotAnInteger", crypto::Base64::Encode("1600000000,x,0,0"), true},
-                      RecordCase{"TimeAtInt64Min", crypto::Base64::Encode("-9223372036854775808,0,0,0"), true},
-                      RecordCase{"TimeAtInt64Max", crypto::Base64::Encode("9223372036854775807,0,0,0"), true},
-                      RecordCase{"TimeBefore2000", crypto::Base64::Encode("946684799,0,0,0"), true},
-                      RecordCase{"TimeAfter2200", crypto::Base64::Encode("7258118401,0,0,0"), true},
-                      RecordCase{"CreateTimeInMilliseconds", crypto::Base64::Encode("1600000000,1600000000000,0,0"), true},
-                      RecordCase{"NegativePlayTime", crypto::Base64::Encode("1600000000,0,-1,0"), true},
-                      RecordCase{"PlayTimeAtInt64Max", crypto::Base64::Encode("1600000000,0,9223372036854775807,0"), true}),
+    ::testing::Values(
+        RecordCase{"Empty", "", false},
+        RecordCase{"FewerThanFourFields", crypto::Base64::Encode("1600000000,5"), false},
+        RecordCase{"NotBase64", "1600000000,0,0,0", true},
+        RecordCase{"FieldNotAnInteger", crypto::Base64::Encode("1600000000,x,0,0"), true},
+        RecordCase{"TimeAtInt64Min", crypto::Base64::Encode("-9223372036854775808,0,0,0"), true},
+        RecordCase{"TimeAtInt64Max", crypto::Base64::Encode("9223372036854775807,0,0,0"), true},
+        RecordCase{"TimeBefore2000", crypto::Base64::Encode("946684799,0,0,0"), true},
+        RecordCase{"TimeAfter2200", crypto::Base64::Encode("7258118401,0,0,0"), true},
+        RecordCase{"CreateTimeInMilliseconds", crypto::Base64::Encode("1600000000,1600000000000,0,0"), true},
+        RecordCase{"NegativePlayTime", crypto::Base64::Encode("1600000000,0,-1,0"), true},
+        RecordCase{"PlayTimeAtInt64Max", crypto::Base64::Encode("1600000000,0,9223372036854775807,0"), true}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SDateManagerTest, RecordAtTheEdgesOfTheSaneWindowIsLoadedAndLoginTimeIsCarried) {
@@ -290,8 +294,8 @@ TEST_F(SDateManagerTest, DeviceClockOutsideTheSaneWindowLeavesCreateTimeToTheFir
 TEST_F(SDateManagerTest, ServerTimeOutsideTheSaneWindowIsIgnoredLikeAFailedRequest) {
   answer = [] { return int64_t{0}; };
   calendar.CheckInit();
-  for (const int64_t bad : {kInt64Max, kInt64Min, int64_t{-1}, GameTimeData::kMaxSaneTime + 1,
-                            int64_t{1700000000000}}) {
+  for (const int64_t bad :
+       {kInt64Max, kInt64Min, int64_t{-1}, GameTimeData::kMaxSaneTime + 1, int64_t{1700000000000}}) {
     SCOPED_TRACE(bad);
     calendar.EnterForeground();  // count 1, clock unset
     calendar.OnTimeResponse(bad);
@@ -305,7 +309,8 @@ TEST_F(SDateManagerTest, ServerTimeOutsideTheSaneWindowIsIgnoredLikeAFailedReque
 }
 
 TEST_F(SDateManagerTest, ServerBehindTheSavedTimeGivesNoOfflineTime) {
-  engine::PlayerPrefs::SetString(SDateManager::SaveKey, crypto::Base64::Encode(std::to_string(Now() + 3600) + ",0,0,0"));
+  engine::PlayerPrefs::SetString(SDateManager::SaveKey,
+                                 crypto::Base64::Encode(std::to_string(Now() + 3600) + ",0,0,0"));
   Start();
   Seconds(1);
   EXPECT_EQ(calendar.curTime(), Now());

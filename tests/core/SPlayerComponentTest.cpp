@@ -92,8 +92,8 @@ class OneShotDateServer {
       if (n <= 0) break;
       request.append(buf, static_cast<size_t>(n));
     }
-    const std::string reply = "HTTP/1.1 200 OK\r\nDate: " + date_ +
-                              "\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+    const std::string reply =
+        "HTTP/1.1 200 OK\r\nDate: " + date_ + "\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
     (void)!write(client, reply.data(), reply.size());
     close(client);
   }

@@ -7,8 +7,8 @@
 
 #include "core/Presenter.h"
 #include "core/PresenterRegistry.h"
-#include "core/SPlayer.h"
 #include "core/SDateManager.h"
+#include "core/SPlayer.h"
 #include "core/SPlayerComponent.h"
 #include "core/ShareObject.h"
 #include "platform/engine/Application.h"
@@ -27,7 +27,8 @@ std::vector<std::string> g_log;
 
 // Records every call it receives into g_log, prefixed with its name.
 struct RecordingPresenter : SPresenter {
-  explicit RecordingPresenter(std::string name = "p", int32_t priority = 0) : name_(std::move(name)), priority_(priority) {}
+  explicit RecordingPresenter(std::string name = "p", int32_t priority = 0)
+      : name_(std::move(name)), priority_(priority) {}
   int32_t Priority() override { return priority_; }
   void Update(float) override { g_log.push_back(name_ + ".Update"); }
   void OnSecondTick() override { g_log.push_back(name_ + ".OnSecondTick"); }
@@ -107,7 +108,8 @@ TEST_F(SPlayerTest, CheckInitRunsStartUpOnceAndInstallsComponents) {
 
 TEST_F(SPlayerTest, StateEndsWithTheRuntimeAndTheNextRuntimeStartsUpAgain) {
   player.CheckInit();
-  SPlayer::timer().SetTimer(1.0f, [] { g_log.push_back("old timer"); }, "t", 0);
+  SPlayer::timer().SetTimer(
+      1.0f, [] { g_log.push_back("old timer"); }, "t", 0);
   ShareObject::Add("handed", 1);
   runtime.reset();
 
@@ -140,15 +142,18 @@ TEST_F(SPlayerTest, PresenterInstanceIsThePresenterOfTheCurrentState) {
 
 TEST_F(SPlayerTest, FrameStepRunsInOrderOnceInitialised) {
   SPlayer::AddPresenter(std::make_unique<RecordingPresenter>());
-  SPlayer::timer().SetTimer(1.0f, [] { g_log.push_back("timer"); }, "t", 0);
+  SPlayer::timer().SetTimer(
+      1.0f, [] { g_log.push_back("timer"); }, "t", 0);
   SPlayer::AddUpdate(&CountedUpdate);
   SPlayer::listener().OnUpdate(&key, [] { g_log.push_back("OnUpdate"); });
   SPlayer::listener().OnSecondTick(&key, [] { g_log.push_back("OnSecondTick"); });
   float value = 0;
-  tw::AddTweenX(tw::Manager().ToFloat([&] { return value; }, [&](float v) {
-    value = v;
-    g_log.push_back("tween");
-  }, 10.0f, 100.0f));
+  tw::AddTweenX(tw::Manager().ToFloat([&] { return value; },
+                                      [&](float v) {
+                                        value = v;
+                                        g_log.push_back("tween");
+                                      },
+                                      10.0f, 100.0f));
 
   Step(1.0f);  // before CheckInit the frame step does nothing
   EXPECT_TRUE(Only({"timer", "update", "OnUpdate", "p.Update"}).empty());
@@ -167,7 +172,8 @@ TEST_F(SPlayerTest, PausedGameFreezesManualTweensButNotTimers) {
   float value = 0;
   tw::AddTweenX(tw::Manager().ToFloat([&] { return value; }, [&](float v) { value = v; }, 10.0f, 10.0f));
   int timerFires = 0;
-  SPlayer::timer().SetTimer(0.5f, [&] { ++timerFires; }, "t", 0);
+  SPlayer::timer().SetTimer(
+      0.5f, [&] { ++timerFires; }, "t", 0);
   SPlayer::AddPauseGame();
   Step(0.5f);
   EXPECT_EQ(value, 0.0f);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/base/NumberFormat.h"
 #include "core/Util.h"
+#include "core/base/NumberFormat.h"
 #include "platform/engine/LogCapture.h"
 #include "support/RuntimeFixture.h"
 

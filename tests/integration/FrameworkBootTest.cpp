@@ -76,8 +76,8 @@ TEST_F(FrameworkBoot, StartUpRunsTheSdkStepsInOrderAndTheClockStarts) {
   SPlayer::instance().CheckInit();
 
   const std::vector<std::string> expected = {
-      "UBridge:[GetString]--testConfig--0--=>", "UBridge:testConfig--", "UBridge:[Is]--allowGameFun--0--=>True",
-      "UBridge:FixedAndroidProxy--Version:SDK_18.1.0", "UBridge:clazz: ", "UBridge:[On]--GameInit--0--"};
+      "UBridge:[GetString]--testConfig--0--=>",        "UBridge:testConfig--", "UBridge:[Is]--allowGameFun--0--=>True",
+      "UBridge:FixedAndroidProxy--Version:SDK_18.1.0", "UBridge:clazz: ",      "UBridge:[On]--GameInit--0--"};
   size_t next = 0;
   for (const auto& line : log.lines()) {
     if (next < expected.size() && line.text.find(expected[next]) == 0) ++next;
@@ -119,7 +119,8 @@ TEST_F(FrameworkBoot, PlayerObjectSurvivesASceneLoadAndKeepsStepping) {
   engine::SceneManager::RegisterScene(1, "base", [] { engine::GameObject::Create("base-root"); });
   SPlayer::instance().CheckInit();
   int fired = 0;
-  SPlayer::timer().SetTimer(0.5f, [&fired] { ++fired; }, "probe", 0);
+  SPlayer::timer().SetTimer(
+      0.5f, [&fired] { ++fired; }, "probe", 0);
 
   engine::SceneManager::LoadScene(1);
   for (int i = 0; i < 4; ++i) Step(0.25f);

@@ -21,11 +21,9 @@ TEST_F(NumberTextTest, EachModeFormatsAndWraps) {
     const char* expected;
   };
   for (const Case& c : {Case{NumberMode::Normal, 1234567, "1234567"}, Case{NumberMode::Normal, -5, "-5"},
-                        Case{NumberMode::KMBT, 12345, "12.3k"},
-                        Case{NumberMode::Currency, 12345678, "$1,234.567"},
-                        Case{NumberMode::Currency, 5, "$0.000"},
-                        Case{NumberMode::Thousand, 1234567, "1,234,567"}, Case{NumberMode::Thousand, 0, "0"},
-                        Case{NumberMode::ThousandAtom, 123456789, "12,345.678"}}) {
+                        Case{NumberMode::KMBT, 12345, "12.3k"}, Case{NumberMode::Currency, 12345678, "$1,234.567"},
+                        Case{NumberMode::Currency, 5, "$0.000"}, Case{NumberMode::Thousand, 1234567, "1,234,567"},
+                        Case{NumberMode::Thousand, 0, "0"}, Case{NumberMode::ThousandAtom, 123456789, "12,345.678"}}) {
     SCOPED_TRACE(static_cast<int>(c.mode));
     EXPECT_EQ(NumberText::Format(c.value, c.mode), c.expected);
     EXPECT_EQ(NumberText::Format(c.value, c.mode, "<", ">"), std::string("<") + c.expected + ">");

@@ -19,13 +19,12 @@ TEST(PayAppTest, MapFindsEveryStaticInstanceByName) {
     const PayApp* instance;
     int32_t inputType;
   };
-  for (const Case& c : {Case{"DANA", &PayApp::DANA, PayApp::TEL},
-                        Case{"MobileCarriersBalance", &PayApp::MobileCarriersBalance, PayApp::TEL},
-                        Case{"PAGBANK", &PayApp::PAGBANK, PayApp::EMAIL},
-                        Case{"gopay", &PayApp::gopay, PayApp::ACCOUNT},
-                        Case{"RakutenPay", &PayApp::RakutenPay, PayApp::ACCOUNT},
-                        Case{"PIX", &PayApp::PIX, PayApp::PIX_ACCOUNT},
-                        Case{"Lazada", &PayApp::Lazada, PayApp::TEL_EMAIL}}) {
+  for (const Case& c :
+       {Case{"DANA", &PayApp::DANA, PayApp::TEL},
+        Case{"MobileCarriersBalance", &PayApp::MobileCarriersBalance, PayApp::TEL},
+        Case{"PAGBANK", &PayApp::PAGBANK, PayApp::EMAIL}, Case{"gopay", &PayApp::gopay, PayApp::ACCOUNT},
+        Case{"RakutenPay", &PayApp::RakutenPay, PayApp::ACCOUNT}, Case{"PIX", &PayApp::PIX, PayApp::PIX_ACCOUNT},
+        Case{"Lazada", &PayApp::Lazada, PayApp::TEL_EMAIL}}) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(PayApp::NameToPayApp(c.name), c.instance);
     EXPECT_EQ(c.instance->Name, c.name);

@@ -4,13 +4,13 @@
 #include <memory>
 #include <stdexcept>
 
+#include "SdkFixture.h"
 #include "sdk/bridge/android/AndroidBridge.h"
 #include "sdk/bridge/android/AndroidCall.h"
 #include "sdk/bridge/android/AndroidClass.h"
 #include "sdk/bridge/android/IosClass.h"
 #include "sdk/bridge/android/NativeRuntime.h"
 #include "sdk/bridge/android/NativeValue.h"
-#include "SdkFixture.h"
 
 namespace {
 
@@ -188,19 +188,18 @@ TEST_F(AndroidBridgeTest, TheFirstHandlerThatAnswersWins) {
 
   // With no answer at all the result is the empty default; objects pass unboxed.
   EXPECT_FALSE(receiver->Invoke("getObjectCall", {std::string("k"), int32_t{0}}).has_value());
-  receiver->actions().Add(SdkAction::GetObjectAction(&asked, [](const std::string&, int32_t, const std::string&) {
-    return std::any(int32_t{5});
-  }));
+  receiver->actions().Add(SdkAction::GetObjectAction(
+      &asked, [](const std::string&, int32_t, const std::string&) { return std::any(int32_t{5}); }));
   EXPECT_EQ(std::any_cast<int32_t>(receiver->Invoke("getObjectCall", {std::string("k"), int32_t{0}})), 5);
 }
 
 TEST_F(AndroidBridgeTest, NewsRunsEveryHandlerOfItsShape) {
   std::vector<std::string> seen;
   for (const char* name : {"a", "b"}) {
-    receiver->actions().Add(SdkAction::OnAction(name, [&seen, name](const std::string& key, int32_t i,
-                                                                    const std::string& s) {
-      seen.push_back(std::string(name) + key + std::to_string(i) + "[" + s + "]");
-    }));
+    receiver->actions().Add(
+        SdkAction::OnAction(name, [&seen, name](const std::string& key, int32_t i, const std::string& s) {
+          seen.push_back(std::string(name) + key + std::to_string(i) + "[" + s + "]");
+        }));
   }
   receiver->Invoke("onCall", {std::string("ad_onAdShow"), int32_t{4}});
   receiver->Invoke("onCall", {std::any(), int32_t{4}});  // a null key answers at once

@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "sdk/ParamConfigs.h"
+#include "SdkFixture.h"
 #include "platform/engine/Application.h"
+#include "sdk/ParamConfigs.h"
 #include "sdk/Sdk.h"
 #include "sdk/bridge/DefaultProxy.h"
 #include "sdk/bridge/EmptyProxy.h"
 #include "sdk/bridge/FixedAndroidProxy.h"
-#include "SdkFixture.h"
 
 namespace {
 
+using sdk::Sdk;
 using sdk::bridge::DefaultProxy;
 using sdk::bridge::EmptyProxy;
 using sdk::bridge::FixedAndroidProxy;
-using sdk::Sdk;
 using sdktest::SdkFixture;
 
 // Records "<handler>:<key>:<position>" for every simulated callback.
@@ -49,14 +49,14 @@ TEST_F(SdkFixture, EachHandlerGetsTheWholeSequenceInTurn) {
   proxy->addAction(b);
 
   proxy->Is("ad_showAd", 5, "");
-  EXPECT_EQ(trace.entries, (std::vector<std::string>{"A:ad_onAdShow:5", "A:ad_onAdClosed:5", "B:ad_onAdShow:5",
-                                                      "B:ad_onAdClosed:5"}));
+  EXPECT_EQ(trace.entries,
+            (std::vector<std::string>{"A:ad_onAdShow:5", "A:ad_onAdClosed:5", "B:ad_onAdShow:5", "B:ad_onAdClosed:5"}));
   trace.entries.clear();
   proxy->removeAction(b);
   proxy->Do("ad_load2ShowReward", 6, false, "");
-  EXPECT_EQ(trace.entries, (std::vector<std::string>{"A:ad_onAdShow:6", "A:ad_onAdVideoStarted:6",
-                                                      "A:ad_onAdVideoComplete:6", "A:ad_onAdRewardVerify:6",
-                                                      "A:ad_onAdClosed:6"}));
+  EXPECT_EQ(trace.entries,
+            (std::vector<std::string>{"A:ad_onAdShow:6", "A:ad_onAdVideoStarted:6", "A:ad_onAdVideoComplete:6",
+                                      "A:ad_onAdRewardVerify:6", "A:ad_onAdClosed:6"}));
 }
 
 TEST_F(SdkFixture, AHandlerErrorStopsTheSequenceAndReachesTheCaller) {
@@ -129,11 +129,33 @@ TEST_F(SdkFixture, HeaderDocumentIsOneLineInFieldOrder) {
   const auto doc = nlohmann::ordered_json::parse(header);
   std::vector<std::string> keys;
   for (const auto& [key, value] : doc.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{
-                      "version_code", "media_source", "dpi", "imsi", "screen_height", "country", "adset",
-                      "is_upgrade_user", "imei", "google_aid", "uuid", "os", "version_name", "package_name",
-                      "screen_width", "android_id", "os_language", "product_id", "stats_sdk_version", "net", "idfv",
-                      "adgroup", "os_version", "phone_model", "install_days", "ab_test", "campaign"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"version_code",
+                                            "media_source",
+                                            "dpi",
+                                            "imsi",
+                                            "screen_height",
+                                            "country",
+                                            "adset",
+                                            "is_upgrade_user",
+                                            "imei",
+                                            "google_aid",
+                                            "uuid",
+                                            "os",
+                                            "version_name",
+                                            "package_name",
+                                            "screen_width",
+                                            "android_id",
+                                            "os_language",
+                                            "product_id",
+                                            "stats_sdk_version",
+                                            "net",
+                                            "idfv",
+                                            "adgroup",
+                                            "os_version",
+                                            "phone_model",
+                                            "install_days",
+                                            "ab_test",
+                                            "campaign"}));
   EXPECT_EQ(doc["product_id"], 21028);
   EXPECT_EQ(doc["android_id"], doc["uuid"]);
   EXPECT_EQ(doc["uuid"].get<std::string>().size(), 36u);

@@ -25,7 +25,8 @@ TEST(JsonConvertTest, NumbersOutsideTheTargetRangeYieldNoValue) {
   EXPECT_EQ(JsonConvert::To<int32_t>(json(int64_t{1} << 40)), std::nullopt);
   EXPECT_EQ(JsonConvert::To<int32_t>(json(std::numeric_limits<int32_t>::min())), std::numeric_limits<int32_t>::min());
   EXPECT_EQ(JsonConvert::To<int64_t>(json(std::numeric_limits<uint64_t>::max())), std::nullopt);
-  EXPECT_EQ(JsonConvert::To<uint64_t>(json(std::numeric_limits<uint64_t>::max())), std::numeric_limits<uint64_t>::max());
+  EXPECT_EQ(JsonConvert::To<uint64_t>(json(std::numeric_limits<uint64_t>::max())),
+            std::numeric_limits<uint64_t>::max());
   EXPECT_EQ(JsonConvert::To<uint32_t>(json(-1)), std::nullopt);
   EXPECT_EQ(JsonConvert::To<int64_t>(json(1e24)), std::nullopt);
   EXPECT_EQ(JsonConvert::To<int64_t>(json(9.3e18)), std::nullopt);

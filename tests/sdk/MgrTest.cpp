@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "SdkFixture.h"
 #include "platform/engine/Runtime.h"
 #include "sdk/Sdk.h"
 #include "sdk/bridge/EmptyProxy.h"
 #include "sdk/bridge/FixedAndroidProxy.h"
-#include "SdkFixture.h"
 
 namespace {
 

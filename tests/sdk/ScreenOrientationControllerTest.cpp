@@ -58,8 +58,8 @@ TEST_F(OrientationTest, CompletesWhenTheWidthChangesOrAfterThirtyFrames) {
   EXPECT_EQ(completed, 1);
   Step();
   EXPECT_EQ(completed, 2);
-  EXPECT_EQ(host->requested, (std::vector<ScreenOrientation>{ScreenOrientation::LandscapeLeft,
-                                                             ScreenOrientation::Portrait}));
+  EXPECT_EQ(host->requested,
+            (std::vector<ScreenOrientation>{ScreenOrientation::LandscapeLeft, ScreenOrientation::Portrait}));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "SdkFixture.h"
 #include "sdk/Sdk.h"
 #include "sdk/SdkAb.h"
 #include "sdk/bridge/FixedAndroidProxy.h"
-#include "SdkFixture.h"
 
 namespace {
 

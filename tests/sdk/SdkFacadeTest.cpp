@@ -2,10 +2,10 @@
 
 #include <functional>
 
+#include "SdkFixture.h"
 #include "sdk/Sdk.h"
 #include "sdk/SdkAb.h"
 #include "sdk/bridge/EmptyProxy.h"
-#include "SdkFixture.h"
 
 namespace {
 

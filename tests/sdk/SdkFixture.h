@@ -6,11 +6,11 @@
 #include <memory>
 #include <string_view>
 
+#include "RecordingBridge.h"
 #include "platform/engine/LogCapture.h"
 #include "sdk/SdkTest.h"
 #include "sdk/bridge/Mgr.h"
 #include "support/RuntimeFixture.h"
-#include "RecordingBridge.h"
 
 namespace sdktest {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "RecordingBridge.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Runtime.h"
 #include "sdk/SdkLog.h"
 #include "sdk/SdkTest.h"
 #include "sdk/bridge/Mgr.h"
-#include "RecordingBridge.h"
 #include "support/RuntimeFixture.h"
 
 namespace {

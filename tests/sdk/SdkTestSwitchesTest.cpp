@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "SdkFixture.h"
 #include "core/Util.h"
 #include "sdk/SdkTest.h"
-#include "SdkFixture.h"
 
 namespace {
 
@@ -30,15 +30,15 @@ TEST_P(SdkTestSwitches, InitReadsTheSwitches) {
   EXPECT_EQ(log.Contains("UBridge:testConfig--"), c.needLog);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Configs, SdkTestSwitches,
-    ::testing::Values(SwitchCase{R"({"log": true})", true, false},
-                      SwitchCase{R"({"vantorlog": false, "log": true})", true, false},
-                      SwitchCase{R"({"vantorlog": true})", true, false},
-                      SwitchCase{R"({"TestMode": true})", false, true},
-                      SwitchCase{R"({"testmode": true, "log": false})", false, true},
-                      SwitchCase{R"({"log": false, "testmode": false, "adtest": false})", false, false},
-                      SwitchCase{R"({"log": tru)", false, false}, SwitchCase{"", false, false}));
+INSTANTIATE_TEST_SUITE_P(Configs, SdkTestSwitches,
+                         ::testing::Values(SwitchCase{R"({"log": true})", true, false},
+                                           SwitchCase{R"({"vantorlog": false, "log": true})", true, false},
+                                           SwitchCase{R"({"vantorlog": true})", true, false},
+                                           SwitchCase{R"({"TestMode": true})", false, true},
+                                           SwitchCase{R"({"testmode": true, "log": false})", false, true},
+                                           SwitchCase{R"({"log": false, "testmode": false, "adtest": false})", false,
+                                                      false},
+                                           SwitchCase{R"({"log": tru)", false, false}, SwitchCase{"", false, false}));
 
 TEST_F(SdkFixture, InitLineShowsTheConfigAndFlags) {
   UseRecordingBridge().strings["testConfig"] = R"({"log":true})";
@@ -52,8 +52,8 @@ TEST_F(SdkFixture, SettersTellTheNativeSide) {
   SdkTest::SetTestMode(true);
   EXPECT_FALSE(SdkTest::IsNeedLog());
   EXPECT_TRUE(SdkTest::TestMode());
-  EXPECT_EQ(bridge.calls, (std::vector<sdktest::Call>{{"Set", "vantorLog", 0, false, ""},
-                                                       {"Set", "testMode", 0, true, ""}}));
+  EXPECT_EQ(bridge.calls,
+            (std::vector<sdktest::Call>{{"Set", "vantorLog", 0, false, ""}, {"Set", "testMode", 0, true, ""}}));
 }
 
 TEST_F(SdkFixture, GetTestConvertsOrFallsBack) {

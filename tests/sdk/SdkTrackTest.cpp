@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "sdk/SdkTrack.h"
 #include "SdkFixture.h"
+#include "sdk/SdkTrack.h"
 
 namespace {
 

@@ -14,9 +14,7 @@ class FreshSystemState {
   FreshSystemState& operator=(const FreshSystemState&) = delete;
 
  private:
-  static void Start() {
-    Master::SystemState::Reset();
-  }
+  static void Start() { Master::SystemState::Reset(); }
 };
 
 }  // namespace bktest

@@ -44,8 +44,8 @@ class RuntimeFixture : public ::testing::Test {
  protected:
   RuntimeFixture() : clock(std::make_shared<engine::ManualClock>()) {
     clock->Set(kFixtureStartMillis);
-    runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{
-        .dataDir = dataDir.path(), .assetsDir = BK_ASSETS_DIR, .clock = clock});
+    runtime = std::make_unique<engine::Runtime>(
+        engine::RuntimeOptions{.dataDir = dataDir.path(), .assetsDir = BK_ASSETS_DIR, .clock = clock});
   }
 
   // One frame of `dt` seconds; the wall clock advances with it.

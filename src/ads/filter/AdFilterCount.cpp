@@ -33,8 +33,8 @@ bool AdFilterCount::Filter(const position::AdPosition& position) {
   int32_t count = PlayerPrefsMgr::GetInt(_key, -1);
   if (count < -1) {
     // Below "never" is no count: read it as never.
-    engine::Debug::LogError("AdFilterCount: saved count under \"" + _key + "\" is out of range: " +
-                            std::to_string(count));
+    engine::Debug::LogError("AdFilterCount: saved count under \"" + _key +
+                            "\" is out of range: " + std::to_string(count));
     count = -1;
   }
   if (count == -1) {
@@ -42,8 +42,7 @@ bool AdFilterCount::Filter(const position::AdPosition& position) {
     return true;
   }
   const bool allow = count >= _intervalCount;
-  sdk::SdkLog::Log(tag, "---AdFilterCount:", allow ? "YES" : "NO", "---hasCount:", count, "---target:",
-                   _intervalCount);
+  sdk::SdkLog::Log(tag, "---AdFilterCount:", allow ? "YES" : "NO", "---hasCount:", count, "---target:", _intervalCount);
   if (allow) return true;
   PlayerPrefsMgr::SetInt(_key, count + 1);
   PlayerPrefsMgr::Save();

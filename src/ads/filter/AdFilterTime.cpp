@@ -27,9 +27,7 @@ AdFilterTime::AdFilterTime(const std::string& name, std::string abKey, int32_t d
       _intervalTime(defaultTimeInterval),
       _needResetEverDay(needResetEverDay) {}
 
-int64_t AdFilterTime::GetLocalTime() {
-  return Master::Now::UnixMillis();
-}
+int64_t AdFilterTime::GetLocalTime() { return Master::Now::UnixMillis(); }
 
 void AdFilterTime::UpdateAbContent() {
   if (!_abKey.empty()) _intervalTime = sdk::SdkAb::GetAbIntValue(_abKey, _intervalTime);
@@ -63,8 +61,8 @@ bool AdFilterTime::Filter(const position::AdPosition& position) {
   }
   const int64_t diff = Master::Saturating::Abs(Master::Saturating::Sub(GetLocalTime(), lastShowTime));
   const bool allow = static_cast<float>(_intervalTime) * 1000.0f <= static_cast<float>(diff);
-  sdk::SdkLog::Log(tag, "---AdFilterTime:", allow ? "YES" : "NO", "---hasTime:", diff / 1000, "'s",
-                   "---target：", _intervalTime, "'s");
+  sdk::SdkLog::Log(tag, "---AdFilterTime:", allow ? "YES" : "NO", "---hasTime:", diff / 1000, "'s", "---target：",
+                   _intervalTime, "'s");
   return allow;
 }
 

@@ -32,9 +32,7 @@ AdPosition::~AdPosition() { sdk::Sdk::removeAction(_onAction); }
 
 void AdPosition::AddAdListener(const AdAction& listener) { _adActions.Add(listener); }
 
-void AdPosition::RemoveAdListener(const AdAction& listener) {
-  _adActions.Remove(listener);
-}
+void AdPosition::RemoveAdListener(const AdAction& listener) { _adActions.Remove(listener); }
 
 void AdPosition::LoadAd() { SdkAd::LoadAd(_positionId); }
 

@@ -38,8 +38,7 @@ void RewardAd::ShowRewardAd(std::function<void()> rewardAction, std::function<vo
   _canCallBack = false;
 }
 
-void RewardAd::Load2ShowRewardAd(std::function<void()> rewardAction, std::function<void()> failAction,
-                                 AdEvent* event) {
+void RewardAd::Load2ShowRewardAd(std::function<void()> rewardAction, std::function<void()> failAction, AdEvent* event) {
   AdEvent local;
   AdEvent& ev = PrepareShowEvent(event, local);
   _rewardAction = std::move(rewardAction);

@@ -3,9 +3,9 @@
 #include <any>
 
 #include "core/ShareObject.h"
-#include "core/base/SystemState.h"
 #include "core/assets/ContentPipelineSettings.h"
 #include "core/assets/MainTea.h"
+#include "core/base/SystemState.h"
 #include "platform/crypto/Hex.h"
 #include "platform/crypto/Md5.h"
 #include "platform/crypto/Utf8.h"

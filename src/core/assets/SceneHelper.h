@@ -20,7 +20,7 @@ class SceneHelper : public engine::MonoBehaviour {
   static SceneHelper* instance();
   // true when the load was started; false while another load runs or for an empty name.
   [[nodiscard]] static bool LoadSceneAsync(const std::string& sceneName, const std::string& from,
-                             std::shared_ptr<SceneCallback> callback = nullptr);
+                                           std::shared_ptr<SceneCallback> callback = nullptr);
   static bool isSceneLoading() { return State().isSceneLoading; }
 
   void OnDestroy() override;

@@ -36,8 +36,8 @@ std::string LogText::ShortTypeName(const std::type_info& type) {
   return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
-std::string LogText::AnyText(const std::any& value, std::string_view nullText, bool upperExponent,
-                             bool shortTypeNames, bool wideAny) {
+std::string LogText::AnyText(const std::any& value, std::string_view nullText, bool upperExponent, bool shortTypeNames,
+                             bool wideAny) {
   if (!value.has_value()) return std::string(nullText);
   if (wideAny && value.type() == typeid(std::nullptr_t)) return std::string(nullText);
   if (const auto* v = std::any_cast<std::string>(&value)) return *v;

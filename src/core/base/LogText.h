@@ -53,8 +53,8 @@ class LogText {
   }
 
  private:
-  static std::string AnyText(const std::any& value, std::string_view nullText, bool upperExponent,
-                             bool shortTypeNames, bool wideAny);
+  static std::string AnyText(const std::any& value, std::string_view nullText, bool upperExponent, bool shortTypeNames,
+                             bool wideAny);
 };
 
 template <class Style, class T>
@@ -80,9 +80,14 @@ void LogText::Append(std::string& out, const T& value) {
     out += std::string_view(value);
   } else if constexpr (std::is_same_v<Plain, std::any>) {
     out += AnyText<Style>(value);
-  } else if constexpr (requires { value.has_value(); *value; }) {
-    if (value.has_value()) Append<Style>(out, *value);
-    else out += Style::kNull;
+  } else if constexpr (requires {
+                         value.has_value();
+                         *value;
+                       }) {
+    if (value.has_value())
+      Append<Style>(out, *value);
+    else
+      out += Style::kNull;
   } else if constexpr (requires { value.dump(); }) {
     out += value.dump();
   } else if constexpr (std::is_pointer_v<Plain>) {
@@ -93,12 +98,13 @@ void LogText::Append(std::string& out, const T& value) {
       text << static_cast<const void*>(value);
       out += text.str();
     }
-  } else if constexpr (requires(std::ostream& os) { os << value; }) {
+  } else if constexpr (requires(std::ostream & os) { os << value; }) {
     std::ostringstream text;
     text << value;
     out += text.str();
   } else {
-    static_assert(requires { value.ToString(); }, "no text form for this log value");
+    static_assert(
+        requires { value.ToString(); }, "no text form for this log value");
     out += value.ToString();
   }
 }

@@ -48,13 +48,18 @@ std::string NumberStrings::ToThousandString(double v) {
   // 2^63 is exactly representable; anything at or beyond it saturates.
   constexpr double kLimit = 9223372036854775808.0;
   int64_t clamped = 0;
-  if (atoms >= kLimit) clamped = std::numeric_limits<int64_t>::max();
-  else if (atoms <= -kLimit) clamped = std::numeric_limits<int64_t>::min();
-  else if (atoms == atoms) clamped = static_cast<int64_t>(atoms);
+  if (atoms >= kLimit)
+    clamped = std::numeric_limits<int64_t>::max();
+  else if (atoms <= -kLimit)
+    clamped = std::numeric_limits<int64_t>::min();
+  else if (atoms == atoms)
+    clamped = static_cast<int64_t>(atoms);
   return ToThousandAtomString(clamped, 3);
 }
 
-std::string NumberStrings::ToUsdStrAuto(int64_t value) { return NumberFormat::Trimmed(static_cast<double>(value / 10) * 0.001, 3); }
+std::string NumberStrings::ToUsdStrAuto(int64_t value) {
+  return NumberFormat::Trimmed(static_cast<double>(value / 10) * 0.001, 3);
+}
 
 std::string NumberStrings::ToKMBTUnitString(int64_t v) { return ToKMBTUnitString(std::to_string(v)); }
 

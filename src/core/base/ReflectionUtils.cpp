@@ -15,7 +15,9 @@ namespace {
 struct SubClassTable {
   std::vector<std::pair<std::type_index, std::type_index>> pairs;
 };
-std::vector<std::pair<std::type_index, std::type_index>>& SubClasses() { return SystemState::Of<SubClassTable>().pairs; }
+std::vector<std::pair<std::type_index, std::type_index>>& SubClasses() {
+  return SystemState::Of<SubClassTable>().pairs;
+}
 }  // namespace
 
 void ReflectionUtils::RegisterSubClass(std::type_index base, std::type_index derived) {

@@ -40,13 +40,19 @@ class ReflectionUtils {
     using Plain = std::remove_cvref_t<V>;
     if constexpr (std::is_pointer_v<Plain>) {
       using Pointee = std::remove_cv_t<std::remove_pointer_t<Plain>>;
-      if constexpr (std::is_base_of_v<ISRemoveAbleContainer, Pointee>) return value;
-      else if constexpr (std::is_polymorphic_v<Pointee>) return dynamic_cast<ISRemoveAbleContainer*>(value);
-      else return nullptr;
+      if constexpr (std::is_base_of_v<ISRemoveAbleContainer, Pointee>)
+        return value;
+      else if constexpr (std::is_polymorphic_v<Pointee>)
+        return dynamic_cast<ISRemoveAbleContainer*>(value);
+      else
+        return nullptr;
     } else if constexpr (std::is_lvalue_reference_v<V> && !std::is_const_v<std::remove_reference_t<V>>) {
-      if constexpr (std::is_base_of_v<ISRemoveAbleContainer, Plain>) return &value;
-      else if constexpr (std::is_polymorphic_v<Plain>) return dynamic_cast<ISRemoveAbleContainer*>(&value);
-      else return nullptr;
+      if constexpr (std::is_base_of_v<ISRemoveAbleContainer, Plain>)
+        return &value;
+      else if constexpr (std::is_polymorphic_v<Plain>)
+        return dynamic_cast<ISRemoveAbleContainer*>(&value);
+      else
+        return nullptr;
     } else {
       // A temporary or a const view cannot be kept and removed from later.
       return nullptr;

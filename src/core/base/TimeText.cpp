@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <limits>
 
-#include "core/base/NumberFormat.h"
 #include "core/base/Now.h"
+#include "core/base/NumberFormat.h"
 #include "core/base/TimeText.h"
 
 namespace Master {
@@ -38,8 +38,9 @@ DateParts Split(int64_t secondsOfEpoch) {
   const sys_days dayStart = floor<days>(t);
   const year_month_day ymd{dayStart};
   const int64_t inDay = (t - dayStart).count();
-  return {static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-          inDay / kHour, inDay % kHour / kMinute, inDay % kMinute};
+  return {static_cast<int>(ymd.year()),     static_cast<unsigned>(ymd.month()),
+          static_cast<unsigned>(ymd.day()), inDay / kHour,
+          inDay % kHour / kMinute,          inDay % kMinute};
 }
 
 std::string Format(int64_t secondsOfEpoch, char dateSep, char timeSep, bool withTime) {
@@ -74,8 +75,12 @@ std::chrono::local_seconds TimeText::TimeStampToDate(int64_t seconds) {
   return std::chrono::local_seconds{std::chrono::seconds{SaturatingAdd(seconds, UtcOffsetSeconds())}};
 }
 
-std::string TimeText::TimeStampFormat(int64_t seconds) { return Format(SaturatingAdd(seconds, UtcOffsetSeconds()), '-', ' ', true); }
-std::string TimeText::TimeStampFormatDate(int64_t seconds) { return Format(SaturatingAdd(seconds, UtcOffsetSeconds()), '-', ' ', false); }
+std::string TimeText::TimeStampFormat(int64_t seconds) {
+  return Format(SaturatingAdd(seconds, UtcOffsetSeconds()), '-', ' ', true);
+}
+std::string TimeText::TimeStampFormatDate(int64_t seconds) {
+  return Format(SaturatingAdd(seconds, UtcOffsetSeconds()), '-', ' ', false);
+}
 std::string TimeText::ConvertTimestampToDateTime(int64_t seconds) { return Format(seconds, '/', ' ', true); }
 std::string TimeText::TimeLogStr(int64_t seconds) {
   return seconds == 0 ? "0" : Format(SaturatingAdd(seconds, UtcOffsetSeconds()), '/', '/', true);
@@ -108,8 +113,8 @@ std::string TimeText::FormatSeconds(int64_t seconds, int maxCount) {
 std::string TimeText::FormatSecondsWithDay(int64_t seconds) {
   std::string text;
   if (seconds >= kDay) text = std::to_string(seconds / kDay) + "D ";
-  return text + NumberFormat::Padded(seconds % kDay / kHour, 2) + ":" + NumberFormat::Padded(seconds % kHour / kMinute, 2) +
-         ":" + NumberFormat::Padded(seconds % kMinute, 2);
+  return text + NumberFormat::Padded(seconds % kDay / kHour, 2) + ":" +
+         NumberFormat::Padded(seconds % kHour / kMinute, 2) + ":" + NumberFormat::Padded(seconds % kMinute, 2);
 }
 
 void TimeText::FormatSeconds(int64_t seconds, std::string& hourStr, std::string& minStr, std::string& secStr) {

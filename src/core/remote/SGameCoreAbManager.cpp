@@ -22,7 +22,8 @@ void SGameCoreAbManager::SaveVersion(int32_t version) {
     PlayerPrefsMgr::SetInt(PLAY_CORE_DATA_VERSION, version);
     PlayerPrefsMgr::Save();
   }
-  Util::LogDebug(TAG, std::string_view("TagGameCoreVersion"), "PlayCoreDataVersion:" + std::to_string(GetGameCoreVersion()));
+  Util::LogDebug(TAG, std::string_view("TagGameCoreVersion"),
+                 "PlayCoreDataVersion:" + std::to_string(GetGameCoreVersion()));
 }
 
 bool SGameCoreAbManager::ChooseStored(const ISGameCoreVersion& init, const ISGameCoreVersion& sp, int32_t play) {

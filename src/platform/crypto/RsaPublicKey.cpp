@@ -56,7 +56,8 @@ Result<RsaPublicKey> RsaPublicKey::FromXml(std::string_view xml) {
   if (!doc.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8))
     return R::Fail("rsa: not an <RSAKeyValue> document");
   const pugi::xml_node root = doc.first_child();
-  if (!root || root.next_sibling() || root.type() != pugi::node_element || std::string_view(root.name()) != "RSAKeyValue")
+  if (!root || root.next_sibling() || root.type() != pugi::node_element ||
+      std::string_view(root.name()) != "RSAKeyValue")
     return R::Fail("rsa: not an <RSAKeyValue> document");
 
   const auto modulusText = SingleElement(root, "Modulus");
@@ -100,11 +101,9 @@ size_t RsaPublicKey::size() const { return static_cast<size_t>(EVP_PKEY_get_size
 Result<Bytes> RsaPublicKey::Encrypt(ByteView plain) const {
   const size_t keySize = size();
   const size_t limit = keySize > kPkcs1Overhead ? keySize - kPkcs1Overhead : 0;
-  if (plain.size() > limit)
-    return Result<Bytes>::Fail("rsa: input longer than " + std::to_string(limit) + " bytes");
+  if (plain.size() > limit) return Result<Bytes>::Fail("rsa: input longer than " + std::to_string(limit) + " bytes");
   std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, key_.get(), nullptr));
-  if (!ctx || EVP_PKEY_encrypt_init(ctx.get()) != 1 ||
-      EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) != 1)
+  if (!ctx || EVP_PKEY_encrypt_init(ctx.get()) != 1 || EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) != 1)
     return Result<Bytes>::Fail("rsa: encrypt init failed");
   size_t outSize = 0;
   if (EVP_PKEY_encrypt(ctx.get(), nullptr, &outSize, plain.data(), plain.size()) != 1)

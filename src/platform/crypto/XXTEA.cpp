@@ -13,9 +13,7 @@ namespace {
 constexpr uint32_t kDelta = 0x9E3779B9;
 using KeyWords = std::array<uint32_t, 4>;
 
-ByteView View(std::string_view text) {
-  return ByteView(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-}
+ByteView View(std::string_view text) { return ByteView(reinterpret_cast<const uint8_t*>(text.data()), text.size()); }
 
 // The cipher works on little-endian words held in place in the output bytes: no word buffer.
 uint32_t Load(const uint8_t* p) {
@@ -114,9 +112,7 @@ std::optional<Bytes> XXTEA::Decrypt(ByteView data, ByteView key) {
 
 std::optional<Bytes> XXTEA::Decrypt(ByteView data, std::string_view key) { return Decrypt(data, View(key)); }
 
-std::string XXTEA::EncryptToBase64String(ByteView data, ByteView key) {
-  return Base64::Encode(Encrypt(data, key));
-}
+std::string XXTEA::EncryptToBase64String(ByteView data, ByteView key) { return Base64::Encode(Encrypt(data, key)); }
 
 std::string XXTEA::EncryptToBase64String(std::string_view data, std::string_view key) {
   return EncryptToBase64String(View(data), View(key));

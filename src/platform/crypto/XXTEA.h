@@ -14,7 +14,6 @@ namespace crypto {
 
 class XXTEA {
  public:
-
   using Key = std::array<uint8_t, 16>;
 
   // 16 bytes as is, shorter zero-filled, longer cut.
@@ -37,7 +36,8 @@ class XXTEA {
   [[nodiscard]] static std::optional<std::string> DecryptToString(ByteView data, ByteView key);
   [[nodiscard]] static std::optional<std::string> DecryptToString(ByteView data, std::string_view key);
   [[nodiscard]] static std::optional<std::string> DecryptBase64StringToString(std::string_view data, ByteView key);
-  [[nodiscard]] static std::optional<std::string> DecryptBase64StringToString(std::string_view data, std::string_view key);
+  [[nodiscard]] static std::optional<std::string> DecryptBase64StringToString(std::string_view data,
+                                                                              std::string_view key);
 };
 
 }  // namespace crypto

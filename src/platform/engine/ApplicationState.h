@@ -1,8 +1,8 @@
 // The runtime's application values behind Application.
 #pragma once
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Application.h"

@@ -1,7 +1,7 @@
 #include "platform/engine/GameObject.h"
 
-#include "platform/engine/detail/ObjectRegistry.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/detail/ObjectRegistry.h"
 #include "platform/engine/detail/SceneRegistry.h"
 
 namespace engine {

@@ -98,7 +98,6 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
-
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_) {

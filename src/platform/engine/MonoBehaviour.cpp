@@ -2,9 +2,9 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HookGuard.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/detail/ObjectRegistry.h"
 #include "platform/engine/detail/RoutineScheduler.h"
-#include "platform/engine/Runtime.h"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/detail/ObjectRegistry.h"
 #include "platform/engine/ObjectRemap.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/detail/ObjectRegistry.h"
 #include "platform/engine/detail/SceneRegistry.h"
 
 namespace engine {

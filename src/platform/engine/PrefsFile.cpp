@@ -13,9 +13,7 @@
 
 namespace engine::PrefsFile {
 
-std::filesystem::path Beside(const std::filesystem::path& file, const char* suffix) {
-  return file.string() + suffix;
-}
+std::filesystem::path Beside(const std::filesystem::path& file, const char* suffix) { return file.string() + suffix; }
 
 bool LastCloseUnclean(const std::filesystem::path& file) {
   std::error_code ec;

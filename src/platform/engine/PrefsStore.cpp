@@ -81,7 +81,8 @@ PrefsStore::Attempt PrefsStore::OpenWaiting() {
 
 PrefsStore::Attempt PrefsStore::Fail(const std::string& what, int rc) const {
   std::string reason = what + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
-  if (const int error = db_ ? sqlite3_system_errno(db_) : 0; error != 0) reason += " (" + std::string(std::strerror(error)) + ")";
+  if (const int error = db_ ? sqlite3_system_errno(db_) : 0; error != 0)
+    reason += " (" + std::string(std::strerror(error)) + ")";
   return Attempt{rc, std::move(reason)};
 }
 
@@ -120,7 +121,8 @@ PrefsStore::Attempt PrefsStore::Open() {
   if (sqlite3_db_readonly(db_, "main") == 1) return Attempt{SQLITE_READONLY, "this user may not write the file"};
   std::string journalMode;
   if (Attempt a = Run("PRAGMA journal_mode=WAL", &journalMode); !a.ok()) return a;
-  if (journalMode != "wal") return Attempt{SQLITE_CANTOPEN, "cannot use write-ahead logging (mode " + journalMode + ")"};
+  if (journalMode != "wal")
+    return Attempt{SQLITE_CANTOPEN, "cannot use write-ahead logging (mode " + journalMode + ")"};
   // NORMAL in WAL keeps every commit atomic; only the last ones may be lost on power loss.
   if (Attempt a = Run("PRAGMA synchronous=NORMAL"); !a.ok()) return a;
   if (unclean) {
@@ -270,7 +272,8 @@ void PrefsStore::SetFloat(const std::string& key, float value) {
   auto& node = Slot(key);
   const auto* held = std::get_if<float>(&node.second.value);
   // Bitwise, so -0 over 0 (or one NaN over another) is still written.
-  if (!node.second.deleted && held != nullptr && std::bit_cast<uint32_t>(*held) == std::bit_cast<uint32_t>(value)) return;
+  if (!node.second.deleted && held != nullptr && std::bit_cast<uint32_t>(*held) == std::bit_cast<uint32_t>(value))
+    return;
   node.second.value = value;
   Assigned(node);
 }

@@ -5,9 +5,9 @@
 
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/detail/RoutineScheduler.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/WebRequest.h"
+#include "platform/engine/detail/RoutineScheduler.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/tweening/Ease.h"
 
-#include <cstdint>
 #include <tweeny/tweeny.h>
+#include <cstdint>
 
 namespace tweening {
 

@@ -12,8 +12,8 @@ enum class ShakeRandomness {
 
 struct ShakeOptions {
   Vector3 strength{3.0f, 3.0f, 3.0f};  // largest offset per axis
-  int vibrato = 10;                 // kicks per second
-  float randomness = 90.0f;         // degrees a kick may turn away from the reverse of the last one
+  int vibrato = 10;                    // kicks per second
+  float randomness = 90.0f;            // degrees a kick may turn away from the reverse of the last one
   bool ignoreZ = false;
   bool fadeOut = true;
   ShakeRandomness mode = ShakeRandomness::Full;

@@ -7,7 +7,6 @@
 
 namespace tweening {
 
-
 bool Tween::IsActive() const { return _manager && _manager->Live(_id, _generation); }
 
 bool Tween::IsComplete() const {

@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "platform/tweening/MathTypes.h"
 #include "platform/tweening/Ease.h"
+#include "platform/tweening/MathTypes.h"
 
 namespace tweening {
 

@@ -8,8 +8,8 @@ namespace tweening {
 
 using detail::SequenceEntry;
 using detail::SequenceSlot;
-using detail::TweenHooks;
 using detail::TweenExtra;
+using detail::TweenHooks;
 using detail::TweenSlot;
 using detail::TweenState;
 using detail::ValueKind;
@@ -81,8 +81,8 @@ uint32_t TweenManager::NewTween(ValueKind kind, float duration) {
   return id;
 }
 
-uint32_t TweenManager::NewValueTween(ValueKind kind, float duration, detail::AnyGetter getter,
-                                     detail::AnySetter setter, void* memory) {
+uint32_t TweenManager::NewValueTween(ValueKind kind, float duration, detail::AnyGetter getter, detail::AnySetter setter,
+                                     void* memory) {
   const uint32_t id = NewTween(kind, duration);
   _tweens[id].set = std::move(setter);
   _tweens[id].memory = memory;
@@ -431,7 +431,8 @@ void TweenManager::RenderSequence(uint32_t id, int loop, float local) {
   }
   const float duration = sequence.state.duration;
   float to = local;
-  if (sequence.state.ease != Ease::Linear && duration > 0.0f) to = Evaluate(sequence.state.ease, local / duration) * duration;
+  if (sequence.state.ease != Ease::Linear && duration > 0.0f)
+    to = Evaluate(sequence.state.ease, local / duration) * duration;
   PlaySpan(id, sequence.lastLocal, to);
   if (Live(id, generation)) sequence.lastLocal = to;
 }
@@ -446,13 +447,13 @@ void TweenManager::PlaySpan(uint32_t id, float from, float to) {
       case SequenceEntry::Kind::Child:
         if (from < entry.start && to < entry.start) break;
         if (!Live(entry.child, entry.childGeneration)) break;
-        Advance(entry.child, std::clamp(static_cast<double>(to) - entry.start, 0.0, static_cast<double>(entry.duration)));
+        Advance(entry.child,
+                std::clamp(static_cast<double>(to) - entry.start, 0.0, static_cast<double>(entry.duration)));
         break;
       case SequenceEntry::Kind::Callback:
         if (from < entry.start && entry.start <= to) Run(entry.callback);
         break;
-      case SequenceEntry::Kind::Interval:
-        break;
+      case SequenceEntry::Kind::Interval: break;
     }
     if (!Live(id, generation)) return;
   }

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "platform/tweening/AxisConstraint.h"
+#include "platform/tweening/MathTypes.h"
 #include "platform/tweening/PathOptions.h"
 #include "platform/tweening/Sequence.h"
 #include "platform/tweening/ShakeOptions.h"
 #include "platform/tweening/Tween.h"
-#include "platform/tweening/MathTypes.h"
 #include "platform/tweening/detail/SequenceSlot.h"
 #include "platform/tweening/detail/SlotPool.h"
 #include "platform/tweening/detail/TweenSlot.h"
@@ -131,10 +131,10 @@ class TweenManager {
     detail::TweenSlot* slot;
   };
   std::vector<ActiveEntry> _active;
-  std::vector<uint32_t> _released; // killed ids waiting for their slots to be recycled
+  std::vector<uint32_t> _released;  // killed ids waiting for their slots to be recycled
   std::minstd_rand _random;
   int _depth = 0;
-  bool _dirty = false;             // _active holds dead or nested ids, or slots await release
+  bool _dirty = false;  // _active holds dead or nested ids, or slots await release
   int _tweenCount = 0;
   int _sequenceCount = 0;
   int _growCount = 0;

@@ -1,7 +1,7 @@
 #include "sdk/bridge/FixedAndroidProxy.h"
 
-#include "sdk/ParamConfigs.h"
 #include "platform/engine/Application.h"
+#include "sdk/ParamConfigs.h"
 #include "sdk/Sdk.h"
 #include "sdk/SdkConst.h"
 

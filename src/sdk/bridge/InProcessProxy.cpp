@@ -100,8 +100,7 @@ double InProcessProxy::GetDouble(const std::string&, int32_t, const std::string&
 std::any InProcessProxy::GetObject(const std::string&, int32_t, const std::string&) { return {}; }
 
 bool InProcessProxy::AllowGameFun() const {
-  return HoldsOne("lucky_gold_switch") || HoldsOne("game_gold_switch") || HoldsOne("value_state") ||
-         HoldsOne("zs_k");
+  return HoldsOne("lucky_gold_switch") || HoldsOne("game_gold_switch") || HoldsOne("value_state") || HoldsOne("zs_k");
 }
 
 void InProcessProxy::RunSequence(std::initializer_list<const char*> keys, int32_t position) {

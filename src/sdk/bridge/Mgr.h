@@ -37,15 +37,11 @@ class Mgr {
 
   // Handler lists and iOS setters go to the bridge unchanged, without a log line.
   template <class D>
-    requires requires(IBridge& b, const D& d) { b.addAction(d); }
-  static void addAction(const D& handler) {
-    GetBridge()->addAction(handler);
-  }
+  requires requires(IBridge& b, const D& d) { b.addAction(d); }
+  static void addAction(const D& handler) { GetBridge()->addAction(handler); }
   template <class D>
-    requires requires(IBridge& b, const D& d) { b.removeAction(d); }
-  static void removeAction(const D& handler) {
-    GetBridge()->removeAction(handler);
-  }
+  requires requires(IBridge& b, const D& d) { b.removeAction(d); }
+  static void removeAction(const D& handler) { GetBridge()->removeAction(handler); }
   static void IOS_SetIsHideIdfaReward(std::function<bool()> func);
   static void IOS_SetIdfaRewardCallback(std::function<void(int32_t)> action);
   static void IOS_SetIDFACallback(std::function<void()> action);

@@ -25,7 +25,8 @@ TEST(AssetObjectGroupTest, GetAllFileNamePath) {
       {"assets/ui/i", false, {"i", "ui/i", "assets/ui/i"}},
       {"", false, {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(AssetObjectGroup::GetAllFileNamePath(c.path, c.removeTop), c.expected) << c.path;
+  for (const auto& c : cases)
+    EXPECT_EQ(AssetObjectGroup::GetAllFileNamePath(c.path, c.removeTop), c.expected) << c.path;
 }
 
 TEST(AssetObjectGroupTest, RemoveTopAssetsDirName) {
@@ -78,9 +79,9 @@ class AssetIndexTest : public ::testing::Test {
     group.AddLoadedObject("ui", {prefab, gold, gem});
   }
 
-  std::shared_ptr<FakeBundle> bundle = std::make_shared<FakeBundle>(Names{
-      "Assets/AssetsMaster/ui/icons/Gold.png", "Assets/AssetsMaster/ui/icons/gem.png",
-      "Assets/AssetsMaster/ui/panels/gold.prefab"});
+  std::shared_ptr<FakeBundle> bundle = std::make_shared<FakeBundle>(Names{"Assets/AssetsMaster/ui/icons/Gold.png",
+                                                                          "Assets/AssetsMaster/ui/icons/gem.png",
+                                                                          "Assets/AssetsMaster/ui/panels/gold.prefab"});
   std::shared_ptr<Prefab> prefab = std::make_shared<Prefab>("ui/panels/gold.prefab");
   std::shared_ptr<Sprite> gold = std::make_shared<Sprite>("ui/icons/gold.png");
   std::shared_ptr<Texture> gem = std::make_shared<Texture>("UI/Icons/Gem.png");

@@ -17,14 +17,9 @@ TEST(Utf8Test, RoundTripKeepsMultiByteText) {
 
 TEST(Utf8Test, IsValidRejectsMalformedSequences) {
   const std::pair<Bytes, const char*> cases[] = {
-      {{0x80}, "lone continuation"},
-      {{0xC3}, "truncated two-byte"},
-      {{0xE2, 0x9C}, "truncated three-byte"},
-      {{0xC0, 0xAF}, "overlong slash"},
-      {{0xED, 0xA0, 0x80}, "surrogate"},
-      {{0xF4, 0x90, 0x80, 0x80}, "past U+10FFFF"},
-      {{0xFF}, "invalid lead"},
-      {{0xC3, 0x28}, "bad continuation"},
+      {{0x80}, "lone continuation"},    {{0xC3}, "truncated two-byte"},     {{0xE2, 0x9C}, "truncated three-byte"},
+      {{0xC0, 0xAF}, "overlong slash"}, {{0xED, 0xA0, 0x80}, "surrogate"},  {{0xF4, 0x90, 0x80, 0x80}, "past U+10FFFF"},
+      {{0xFF}, "invalid lead"},         {{0xC3, 0x28}, "bad continuation"},
   };
   for (const auto& [bytes, why] : cases) EXPECT_FALSE(Utf8::IsValid(bytes)) << why;
 }

@@ -11,7 +11,6 @@
 namespace crypto {
 namespace {
 
-
 Bytes B(std::string_view text) { return Utf8::ToBytes(text); }
 
 TEST(XXTEATest, KnownAnswers) {
@@ -37,7 +36,8 @@ TEST(XXTEATest, LengthWordMustFitTheDataWords) {
   for (const auto& c : cases) {
     Bytes cipher;
     const std::string hex = c.cipherHex;
-    for (size_t i = 0; i < hex.size(); i += 2) cipher.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    for (size_t i = 0; i < hex.size(); i += 2)
+      cipher.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
     EXPECT_EQ(XXTEA::DecryptToString(cipher, "k"), c.plain) << c.cipherHex;
   }
 }

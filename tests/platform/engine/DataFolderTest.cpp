@@ -120,14 +120,14 @@ TEST_P(DataFolderDefault, ComesFromTheEnvironmentAndNeverFromASharedFolder) {
   EXPECT_EQ(engine::DataFolder::Default(), std::filesystem::path(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DataFolderDefault,
-    ::testing::Values(DefaultCase{"Xdg", "/x", "/h", "/x/brindlekeep"},
-                      DefaultCase{"RelativeXdgIsIgnored", "rel", "/h", "/h/.local/share/brindlekeep"},
-                      DefaultCase{"Home", std::nullopt, "/h", "/h/.local/share/brindlekeep"},
-                      DefaultCase{"EmptyHome", std::nullopt, "", ""},
-                      DefaultCase{"Neither", std::nullopt, std::nullopt, ""}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DataFolderDefault,
+                         ::testing::Values(DefaultCase{"Xdg", "/x", "/h", "/x/brindlekeep"},
+                                           DefaultCase{"RelativeXdgIsIgnored", "rel", "/h",
+                                                       "/h/.local/share/brindlekeep"},
+                                           DefaultCase{"Home", std::nullopt, "/h", "/h/.local/share/brindlekeep"},
+                                           DefaultCase{"EmptyHome", std::nullopt, "", ""},
+                                           DefaultCase{"Neither", std::nullopt, std::nullopt, ""}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(DataFolderTest, WithoutHomeOrXdgTheRuntimeRefusesWithAMessage) {
   ScopedEnv xdg("XDG_DATA_HOME", std::nullopt);

@@ -68,10 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
     Values, TicksFromFloatSeconds,
     ::testing::Values(SecondsCase{1.0f / 60.0f, kTicksPerSecond / 60}, SecondsCase{0.02f, kTicksPerSecond / 50},
                       SecondsCase{0.1f, kTicksPerSecond / 10}, SecondsCase{0.016f, kTicksPerSecond * 2 / 125},
-                      SecondsCase{1.0f / 3.0f, kTicksPerSecond / 3},
-                      SecondsCase{1.0f / 7.0f, kTicksPerSecond / 7}, SecondsCase{0.25f, kTicksPerSecond / 4},
-                      SecondsCase{2.5f, kTicksPerSecond * 5 / 2}, SecondsCase{86400.0f, kTicksPerSecond * 86400},
-                      SecondsCase{0.0f, 0}, SecondsCase{-0.5f, 0},
+                      SecondsCase{1.0f / 3.0f, kTicksPerSecond / 3}, SecondsCase{1.0f / 7.0f, kTicksPerSecond / 7},
+                      SecondsCase{0.25f, kTicksPerSecond / 4}, SecondsCase{2.5f, kTicksPerSecond * 5 / 2},
+                      SecondsCase{86400.0f, kTicksPerSecond * 86400}, SecondsCase{0.0f, 0}, SecondsCase{-0.5f, 0},
                       SecondsCase{std::numeric_limits<float>::quiet_NaN(), 0}));
 
 TEST(TicksFromFloatSeconds, AnOddDeltaGoesToTheNearestTick) {

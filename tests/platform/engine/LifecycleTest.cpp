@@ -103,8 +103,7 @@ TEST_F(LifecycleTest, ActivationAndEnablingDriveEnableDisableAndDelayStart) {
   r->enabled(true);
   runtime().Step(0.01f);
   runtime().Step(0.01f);
-  EXPECT_EQ(j, (Journal{"c:OnEnable", "c:Start", "c:Update", "c:LateUpdate", "c:Update", "c:routine",
-                        "c:LateUpdate"}));
+  EXPECT_EQ(j, (Journal{"c:OnEnable", "c:Start", "c:Update", "c:LateUpdate", "c:Update", "c:routine", "c:LateUpdate"}));
 
   j.clear();
   parent->SetActive(false);
@@ -297,7 +296,8 @@ TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
 }
 
 TEST_F(LifecycleTest, DontDestroyOnLoadSurvivesLoadScene) {
-  engine::SceneManager::RegisterScene(0, "battle", [&] { GameObject::Create("battle-thing")->AddComponent<Recorder>(&j, "b"); });
+  engine::SceneManager::RegisterScene(0, "battle",
+                                      [&] { GameObject::Create("battle-thing")->AddComponent<Recorder>(&j, "b"); });
   engine::SceneManager::RegisterScene(1, "base", [] { GameObject::Create("base-thing"); });
   ASSERT_TRUE(engine::SceneManager::LoadScene("battle"));
   GameObject* keeper = GameObject::Create("keeper");

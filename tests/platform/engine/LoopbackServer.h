@@ -119,9 +119,9 @@ class LoopbackServer {
     const auto code = [&](uint32_t value, int width) {  // Huffman codes go MSB first
       for (int i = width - 1; i >= 0; --i) put((value >> i) & 1, 1);
     };
-    put(1, 1);     // last block
-    put(1, 2);     // fixed codes
-    code(0x30, 8); // literal 0
+    put(1, 1);      // last block
+    put(1, 2);      // fixed codes
+    code(0x30, 8);  // literal 0
     size_t left = count - 1;
     for (; left >= 258; left -= 258) {
       code(0xC5, 8);  // length 258

@@ -1,6 +1,6 @@
 // Kills a process mid-flush over and over; every reopen must show whole flushes only.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -144,8 +144,9 @@ TEST(PrefsCrashTest, ADamagedValuePageMovesTheFileAsideAndNothingOfItIsKept) {
   const auto store = dir.path() / "prefs.sqlite3";
   WriteStore(store);
   DamagePage(store,
-             QueryInt(store, "SELECT pageno FROM dbstat WHERE name = 'prefs' AND pagetype = 'leaf' "
-                             "ORDER BY path DESC LIMIT 1"),
+             QueryInt(store,
+                      "SELECT pageno FROM dbstat WHERE name = 'prefs' AND pagetype = 'leaf' "
+                      "ORDER BY path DESC LIMIT 1"),
              QueryInt(store, "PRAGMA page_size"));
 
   engine::PrefsStore reopened(store);

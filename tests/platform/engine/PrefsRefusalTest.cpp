@@ -49,8 +49,8 @@ int OpenStore(const std::filesystem::path& file, std::chrono::milliseconds busyT
   engine::PrefsStore store(file, busyTimeout);
   if (store.isOpen()) return kOpened;
   if (!store.movedAside().empty()) return kMovedAside;
-  const bool named = store.problem().find(file.string()) != std::string::npos &&
-                     log.Count(engine::LogLevel::Error, file.string()) > 0;
+  const bool named =
+      store.problem().find(file.string()) != std::string::npos && log.Count(engine::LogLevel::Error, file.string()) > 0;
   return named ? kRefused : kRefusedUnnamed;
 }
 

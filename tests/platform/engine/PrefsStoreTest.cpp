@@ -83,8 +83,9 @@ TEST_F(PrefsStoreTest, AFailedFlushWritesNothingAndStaysPending) {
   store.SetInt("key_0", 0);
   ASSERT_TRUE(store.Save());
   // Fails the flush halfway through its keys.
-  Sql(file, "CREATE TRIGGER fail BEFORE INSERT ON prefs WHEN NEW.key = 'key_150' "
-            "BEGIN SELECT RAISE(ABORT, 'injected'); END;");
+  Sql(file,
+      "CREATE TRIGGER fail BEFORE INSERT ON prefs WHEN NEW.key = 'key_150' "
+      "BEGIN SELECT RAISE(ABORT, 'injected'); END;");
   for (int i = 0; i < 200; ++i) store.SetInt("key_" + std::to_string(i), 7);
   engine::LogCapture log;
   EXPECT_FALSE(store.Save());
@@ -191,7 +192,8 @@ using PlayerPrefsTest = EngineTest;
 TEST_F(PlayerPrefsTest, AFailedFlushIsReportedAndCounted) {
   engine::PlayerPrefs::SetInt("a", 1);
   ASSERT_TRUE(engine::PlayerPrefs::Save());
-  Sql(runtime().prefs().file(), "CREATE TRIGGER fail BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'injected'); END;");
+  Sql(runtime().prefs().file(),
+      "CREATE TRIGGER fail BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'injected'); END;");
   engine::PlayerPrefs::SetInt("b", 2);
   engine::LogCapture log;
   EXPECT_FALSE(engine::PlayerPrefs::Save());

@@ -7,8 +7,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/MonoBehaviour.h"
-#include "platform/engine/detail/RoutineScheduler.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/detail/RoutineScheduler.h"
 
 namespace enginetest {
 namespace {

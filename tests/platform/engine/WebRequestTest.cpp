@@ -163,8 +163,8 @@ TEST_F(WebRequestTest, TimeoutsThatAreNotAFiniteSpanAreRefusedUnsent) {
 
 TEST_F(WebRequestTest, HeadersWithLineBreaksFailTheRequestUnsent) {
   const std::pair<std::string, std::string> headers[] = {
-      {"X-Sign", "s1\r\nX-Injected: 1"}, {"X-Sign", "s1\n"}, {"X-Sign\r\nX-Injected", "1"},
-      {"X-Sign", std::string("s1\0tail", 7)}, {"X-Sign:", "s1"}, {"", "s1"},
+      {"X-Sign", "s1\r\nX-Injected: 1"},      {"X-Sign", "s1\n"}, {"X-Sign\r\nX-Injected", "1"},
+      {"X-Sign", std::string("s1\0tail", 7)}, {"X-Sign:", "s1"},  {"", "s1"},
   };
   for (const auto& [name, value] : headers) {
     SCOPED_TRACE(name + "=" + value);
@@ -231,7 +231,8 @@ TEST_F(WebRequestTest, RedirectsAreBoundedAndLimitedToWebSchemes) {
 
   for (const std::string scheme : {"ftp", "gopher", "dict", "file"}) {
     SCOPED_TRACE(scheme);
-    auto request = WebRequest::Get(server.Url("/redirect?to=" + scheme + "://127.0.0.1:" + std::to_string(target.port()) + "/x"));
+    auto request =
+        WebRequest::Get(server.Url("/redirect?to=" + scheme + "://127.0.0.1:" + std::to_string(target.port()) + "/x"));
     request->redirectLimit(5);
     request->Send();
     StepUntilDone(*request);
@@ -247,14 +248,10 @@ TEST(RedirectPolicyTest, NeverLeavesHttpsAndOnlyGoesToWebSchemes) {
     bool allowed;
   };
   const Case cases[] = {
-      {"https://a.test/x", "https://b.test/y", true},
-      {"https://a.test/x", "http://a.test/x", false},
-      {"HTTPS://a.test/x", "HtTp://a.test/x", false},
-      {"http://a.test/x", "https://a.test/x", true},
-      {"http://a.test/x", "http://b.test/x", true},
-      {"https://a.test/x", "ftp://a.test/x", false},
-      {"http://a.test/x", "file:///etc/passwd", false},
-      {"http://a.test/x", "not a url", false},
+      {"https://a.test/x", "https://b.test/y", true},   {"https://a.test/x", "http://a.test/x", false},
+      {"HTTPS://a.test/x", "HtTp://a.test/x", false},   {"http://a.test/x", "https://a.test/x", true},
+      {"http://a.test/x", "http://b.test/x", true},     {"https://a.test/x", "ftp://a.test/x", false},
+      {"http://a.test/x", "file:///etc/passwd", false}, {"http://a.test/x", "not a url", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(engine::RedirectAllowed(c.from, c.to), c.allowed) << c.from << " -> " << c.to;

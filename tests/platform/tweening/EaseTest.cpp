@@ -22,14 +22,9 @@ TEST(Ease, MidpointsFollowTheNamedCurve) {
     float expected;
   };
   const Case cases[] = {
-      {Ease::Linear, 0.3f, 0.3f},
-      {Ease::InQuad, 0.5f, 0.25f},
-      {Ease::OutQuad, 0.5f, 0.75f},
-      {Ease::InCubic, 0.5f, 0.125f},
-      {Ease::OutQuart, 0.5f, 0.9375f},
-      {Ease::InOutQuad, 0.25f, 0.125f},
-      {Ease::InSine, 0.5f, 0.29289f},
-      {Ease::OutBounce, 0.5f, 0.765625f},
+      {Ease::Linear, 0.3f, 0.3f},     {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InCubic, 0.5f, 0.125f},  {Ease::OutQuart, 0.5f, 0.9375f},    {Ease::InOutQuad, 0.25f, 0.125f},
+      {Ease::InSine, 0.5f, 0.29289f}, {Ease::OutBounce, 0.5f, 0.765625f},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(Evaluate(c.ease, c.ratio), c.expected, 1e-4f) << static_cast<int>(c.ease);

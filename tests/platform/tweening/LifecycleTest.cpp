@@ -42,9 +42,7 @@ TEST(TweenLifecycle, CompletedTweenIsKilledAfterItsCompletion) {
   Probe<float> p;
   Log log;
   Tween t = manager.ToFloat(p.get(), p.set(), 1.0f, 1.0f);
-  t.OnComplete([&] {
-    log.lines.push_back(t.IsComplete() ? "complete(done)" : "complete(running)");
-  });
+  t.OnComplete([&] { log.lines.push_back(t.IsComplete() ? "complete(done)" : "complete(running)"); });
   t.OnKill(log.Add("kill"));
   manager.Update(2.0f);
   EXPECT_THAT(log.lines, ElementsAre("complete(done)", "kill"));

@@ -118,7 +118,8 @@ TEST(MemoryTarget, VectorsShakesAndPathsMatchTheirAccessorForms) {
       const std::vector<Vector3> waypoints{{4.0f, 0.0f, 0.0f}, {4.0f, 3.0f, 0.0f}};
       PathOptions options;
       options.type = PathType::CatmullRom;
-      Tween path = memory ? m.Path(memory, waypoints, 1.0f, options) : m.Path(p->get(), p->set(), waypoints, 1.0f, options);
+      Tween path =
+          memory ? m.Path(memory, waypoints, 1.0f, options) : m.Path(p->get(), p->set(), waypoints, 1.0f, options);
       Sequence s = m.CreateSequence();
       s.AppendInterval(0.2f).Append(path);
       s.SetLoops(2);

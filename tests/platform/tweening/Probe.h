@@ -11,8 +11,12 @@ namespace tweening::test {
 template <typename T>
 struct Probe {
   T value{};
-  Getter<T> get() { return [this] { return value; }; }
-  Setter<T> set() { return [this](T v) { value = v; }; }
+  Getter<T> get() {
+    return [this] { return value; };
+  }
+  Setter<T> set() {
+    return [this](T v) { value = v; };
+  }
 };
 
 struct Log {

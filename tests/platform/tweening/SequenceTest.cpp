@@ -39,7 +39,7 @@ TEST_F(SequenceFixture, PlaysEntriesInOrderOnItsTimeline) {
   EXPECT_THAT(log.lines, ElementsAre("a"));
   manager.Update(0.25f);  // 1.5 s: the callback's moment
   EXPECT_THAT(log.lines, ElementsAre("a", "callback"));
-  manager.Update(0.5f);   // b's delay just ended
+  manager.Update(0.5f);  // b's delay just ended
   EXPECT_EQ(b.value, 0.0f);
   manager.Update(0.5f);
   EXPECT_FLOAT_EQ(b.value, 0.5f);

@@ -67,7 +67,8 @@ TEST(PathTween, PassesThroughEveryWaypointAndEndsOnTheLast) {
     PathOptions options;
     options.type = c.type;
     options.subdivisions = c.subdivisions;
-    Tween t = manager.Path([] { return Vector3{}; }, [&](Vector3 v) { written.push_back(v); }, waypoints, 2.0f, options);
+    Tween t =
+        manager.Path([] { return Vector3{}; }, [&](Vector3 v) { written.push_back(v); }, waypoints, 2.0f, options);
     while (t.IsActive()) manager.Update(0.001f);
     for (const Vector3& w : waypoints) {
       EXPECT_LT(ClosestApproach(written, w), 0.02f) << static_cast<int>(c.type) << "/" << c.subdivisions;

@@ -192,7 +192,8 @@ void ObjectRegistry::Forget(Component* component) {
 void ObjectRegistry::Free(GameObject* root, const std::vector<GameObject*>& subtree) {
   if (Transform* parent = root->transform()->parent()) {
     auto& siblings = parent->children_;
-    if (auto it = std::find(siblings.begin(), siblings.end(), root->transform()); it != siblings.end()) siblings.erase(it);
+    if (auto it = std::find(siblings.begin(), siblings.end(), root->transform()); it != siblings.end())
+      siblings.erase(it);
     root->transform()->parent_ = nullptr;
   }
   for (GameObject* object : subtree) {
@@ -267,7 +268,8 @@ void ObjectRegistry::BroadcastPause(bool paused) {
 }
 
 void ObjectRegistry::BroadcastFocus(bool focused) {
-  ForEachEnabled([focused](MonoBehaviour* b) { RunHook("OnApplicationFocus", [&] { b->OnApplicationFocus(focused); }); });
+  ForEachEnabled(
+      [focused](MonoBehaviour* b) { RunHook("OnApplicationFocus", [&] { b->OnApplicationFocus(focused); }); });
 }
 
 void ObjectRegistry::BroadcastQuit() {

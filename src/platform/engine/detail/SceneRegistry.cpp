@@ -1,7 +1,7 @@
 #include "platform/engine/detail/SceneRegistry.h"
 
-#include "platform/engine/HookGuard.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HookGuard.h"
 #include "platform/engine/detail/ObjectRegistry.h"
 
 namespace engine {

@@ -25,7 +25,8 @@ constexpr int kAborted = -1;
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ' || s.back() == '\t'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -49,7 +50,8 @@ bool ValidHeader(const std::string& name, const std::string& value) {
 }
 
 bool ValidSeconds(float seconds, bool zeroAllowed) {
-  return std::isfinite(seconds) && (zeroAllowed ? seconds >= 0 : seconds > 0) && seconds <= WebRequest::kMaxTimeoutSeconds;
+  return std::isfinite(seconds) && (zeroAllowed ? seconds >= 0 : seconds > 0) &&
+         seconds <= WebRequest::kMaxTimeoutSeconds;
 }
 
 long Millis(double seconds) { return static_cast<long>(std::ceil(seconds * 1000)); }
@@ -62,7 +64,8 @@ struct UrlParts {
 
 std::optional<UrlParts> ParseUrl(std::string_view url) {
   std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), &curl_url_cleanup);
-  if (!handle || curl_url_set(handle.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK) return std::nullopt;
+  if (!handle || curl_url_set(handle.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK)
+    return std::nullopt;
   UrlParts parts;
   const auto part = [&handle](CURLUPart which, unsigned flags, std::string& out) {
     char* text = nullptr;
@@ -79,7 +82,9 @@ std::optional<UrlParts> ParseUrl(std::string_view url) {
   return parts;
 }
 
-bool IsRedirect(long status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+bool IsRedirect(long status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
 
 const char* ReasonPhrase(long code) {
   switch (code) {
@@ -168,7 +173,8 @@ void WebClient::Start(std::shared_ptr<WebRequest> request) {
                                             "\" is empty or holds a line break, a NUL or a colon in its name");
     }
   }
-  if (!ValidSeconds(r.timeout_, true)) return Refuse(std::move(request), "timeout must be finite and 0 to 86400 seconds");
+  if (!ValidSeconds(r.timeout_, true))
+    return Refuse(std::move(request), "timeout must be finite and 0 to 86400 seconds");
   r.bodyLimit_ = r.maxBodyBytes_ > 0 ? r.maxBodyBytes_ : limits_.maxBodyBytes;
   r.redirectsLeft_ = r.redirectLimit_;
   const double timeout = r.timeout_ > 0 ? r.timeout_ : limits_.timeoutSeconds;
@@ -201,14 +207,14 @@ bool WebClient::Arm(WebRequest& r, std::string& problem) {
 #if LIBCURL_VERSION_NUM >= 0x075500
   const CURLcode protocols = curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
 #else
-  const CURLcode protocols = curl_easy_setopt(easy, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+  const CURLcode protocols =
+      curl_easy_setopt(easy, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
 #endif
   if (protocols != CURLE_OK) {
     problem = "cannot restrict the protocols to http and https";
     return false;
   }
-  const double remaining =
-      std::chrono::duration<double>(r.deadline_ - std::chrono::steady_clock::now()).count();
+  const double remaining = std::chrono::duration<double>(r.deadline_ - std::chrono::steady_clock::now()).count();
   bool ok = true;
   const auto check = [&ok](CURLcode code) { ok = ok && code == CURLE_OK; };
   check(curl_easy_setopt(easy, CURLOPT_URL, r.url_.c_str()));
@@ -264,7 +270,8 @@ bool WebClient::FollowRedirect(WebRequest& r, long status) {
     Finish(r, CURLE_OK);
     return false;
   }
-  if (r.redirectLimit_ == 0) return fail(WebResult::ProtocolError, "Redirect not followed (HTTP " + std::to_string(status) + ")");
+  if (r.redirectLimit_ == 0)
+    return fail(WebResult::ProtocolError, "Redirect not followed (HTTP " + std::to_string(status) + ")");
   if (r.redirectsLeft_ == 0) return fail(WebResult::ProtocolError, "Too many redirects");
   const std::string next = location;
   const auto from = ParseUrl(r.url_);

@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/tweening/PathOptions.h"
 #include "platform/tweening/MathTypes.h"
+#include "platform/tweening/PathOptions.h"
 
 namespace tweening::detail {
 

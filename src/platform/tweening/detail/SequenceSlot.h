@@ -22,8 +22,8 @@ struct SequenceSlot {
   static constexpr size_t kReservedEntries = 8;
 
   TweenState state;
-  int loopIndex = -1;      // loop being played, -1 before the first
-  float lastLocal = -1.0f; // timeline time already played in that loop
+  int loopIndex = -1;       // loop being played, -1 before the first
+  float lastLocal = -1.0f;  // timeline time already played in that loop
   std::vector<SequenceEntry> entries;
   TweenHooks hooks;
 

@@ -27,7 +27,7 @@ void ShakeCurve::Build(const ShakeOptions& options, float duration, std::minstd_
     const float reach = options.mode == ShakeRandomness::Full ? fade * unit(random) : fade;
     const float cp = std::cos(pitch * kRadians);
     const Vector3 direction{cp * std::cos(yaw * kRadians), cp * std::sin(yaw * kRadians),
-                         options.ignoreZ ? 0.0f : std::sin(pitch * kRadians)};
+                            options.ignoreZ ? 0.0f : std::sin(pitch * kRadians)};
     _offsets.push_back({direction.x * options.strength.x * reach, direction.y * options.strength.y * reach,
                         direction.z * options.strength.z * reach});
   }

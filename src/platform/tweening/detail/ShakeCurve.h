@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/tweening/ShakeOptions.h"
 #include "platform/tweening/MathTypes.h"
+#include "platform/tweening/ShakeOptions.h"
 
 namespace tweening::detail {
 

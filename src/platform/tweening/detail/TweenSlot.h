@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/tweening/AxisConstraint.h"
+#include "platform/tweening/MathTypes.h"
 #include "platform/tweening/PathOptions.h"
 #include "platform/tweening/ShakeOptions.h"
-#include "platform/tweening/MathTypes.h"
 #include "platform/tweening/detail/PathCurve.h"
 #include "platform/tweening/detail/ShakeCurve.h"
 #include "platform/tweening/detail/TweenState.h"
@@ -90,9 +90,7 @@ void Write(const AnySetter& set, void* memory, T value) {
 // Inline: it is the body of the update loop.
 inline void TweenSlot::Render(TweenExtra& extra, float ratio) {
   switch (state.kind) {
-    case ValueKind::Float:
-      Write<float>(set, memory, Lerp(start.x, end.x, ratio));
-      break;
+    case ValueKind::Float: Write<float>(set, memory, Lerp(start.x, end.x, ratio)); break;
     case ValueKind::Int64: {
       const double change = static_cast<double>(endInt - startInt) * static_cast<double>(ratio);
       Write<int64_t>(set, memory, ratio >= 1.0f ? endInt : startInt + std::llround(change));
@@ -103,7 +101,8 @@ inline void TweenSlot::Render(TweenExtra& extra, float ratio) {
       break;
     case ValueKind::Vector3:
       if (state.axis == AxisConstraint::None) {
-        Write<Vector3>(set, memory, {Lerp(start.x, end.x, ratio), Lerp(start.y, end.y, ratio), Lerp(start.z, end.z, ratio)});
+        Write<Vector3>(set, memory,
+                       {Lerp(start.x, end.x, ratio), Lerp(start.y, end.y, ratio), Lerp(start.z, end.z, ratio)});
       } else {
         // The other axes are read fresh so other tweens may move them meanwhile.
         Vector3 v = Read<Vector3>(extra.get, memory);
@@ -111,12 +110,8 @@ inline void TweenSlot::Render(TweenExtra& extra, float ratio) {
         Write<Vector3>(set, memory, v);
       }
       break;
-    case ValueKind::Shake:
-      Write<Vector3>(set, memory, start + extra.shakeCurve.OffsetAt(ratio));
-      break;
-    case ValueKind::Path:
-      Write<Vector3>(set, memory, extra.path.At(ratio));
-      break;
+    case ValueKind::Shake: Write<Vector3>(set, memory, start + extra.shakeCurve.OffsetAt(ratio)); break;
+    case ValueKind::Path: Write<Vector3>(set, memory, extra.path.At(ratio)); break;
   }
 }
 

@@ -24,14 +24,14 @@ struct TweenState {
   static constexpr uint8_t kManual = 16;
   static constexpr uint8_t kRelative = 32;
 
-  double position = 0.0;         // delay included
+  double position = 0.0;  // delay included
   float delay = 0.0f;
-  float duration = 0.0f;         // one loop
-  int32_t loops = 1;             // negative: forever
+  float duration = 0.0f;  // one loop
+  int32_t loops = 1;      // negative: forever
   uint32_t generation = 1;
-  uint32_t parent = kNoParent;   // id of the sequence driving it
+  uint32_t parent = kNoParent;  // id of the sequence driving it
   Ease ease = Ease::Linear;
-  uint8_t flags = kPlaying;      // the k* bits; read and set through the accessors below
+  uint8_t flags = kPlaying;  // the k* bits; read and set through the accessors below
   // Value tweens only: what they move, and the one axis a 3D tween may be limited to.
   ValueKind kind = ValueKind::Float;
   AxisConstraint axis = AxisConstraint::None;
@@ -62,7 +62,9 @@ struct TweenState {
 
  private:
   bool Has(uint8_t flag) const { return (flags & flag) != 0; }
-  void Set(uint8_t flag, bool on) { flags = on ? static_cast<uint8_t>(flags | flag) : static_cast<uint8_t>(flags & ~flag); }
+  void Set(uint8_t flag, bool on) {
+    flags = on ? static_cast<uint8_t>(flags | flag) : static_cast<uint8_t>(flags & ~flag);
+  }
 };
 
 static_assert(sizeof(TweenState) == 32);

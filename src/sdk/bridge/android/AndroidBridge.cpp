@@ -18,7 +18,8 @@ std::unique_ptr<AndroidBridge> AndroidBridge::Create() {
   if (!bridgeClass) throw std::runtime_error("native bridge class not found: " + AndroidClass::_BridgeClass());
   auto bridgeObject = bridgeClass->GetStatic(AndroidClass::_BridgeInstance());
   if (!bridgeObject) throw std::runtime_error("native bridge instance missing: " + AndroidClass::_BridgeInstance());
-  std::unique_ptr<AndroidBridge> bridge(new AndroidBridge(bridgeObject, AndroidCall::Create(AndroidClass::_ILaneClass())));
+  std::unique_ptr<AndroidBridge> bridge(
+      new AndroidBridge(bridgeObject, AndroidCall::Create(AndroidClass::_ILaneClass())));
   // The native side learns whom to call back.
   bridge->Set(C::GAME, 0, false, "", std::any(bridge->call));
   return bridge;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "sdk/bridge/ActionListBridge.h"
-#include "sdk/bridge/android/AndroidCall.h"
 #include "sdk/bridge/CallShape.h"
+#include "sdk/bridge/android/AndroidCall.h"
 #include "sdk/bridge/android/NativeObject.h"
 
 namespace sdk::bridge {

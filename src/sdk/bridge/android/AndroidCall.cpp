@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "core/base/TextCompare.h"
 #include "core/base/SystemState.h"
+#include "core/base/TextCompare.h"
 #include "sdk/SdkLog.h"
 #include "sdk/SdkText.h"
 #include "sdk/bridge/android/AndroidClass.h"
@@ -16,7 +16,7 @@ namespace sdk::bridge {
 namespace {
 
 constexpr std::array<const char*, kCallShapeCount> kLabels = {
-    "[on]:",     "[Do]:",        "[Is]:",      "[jump]:",     "[set]:",        "[getInt]:",
+    "[on]:",        "[Do]:",      "[Is]:",       "[jump]:",      "[set]:",      "[getInt]:",
     "[getString]:", "[getLong]:", "[getFloat]:", "[getDouble]:", "[getObject]:"};
 
 const char* Label(CallShape shape) { return kLabels[static_cast<size_t>(shape)]; }
@@ -147,8 +147,7 @@ std::any AndroidCall::Dispatch(CallShape shape, const Unpacked& in, const std::s
       return NativeValue::Box(r);
     }
     case CallShape::GetString: {
-      std::string r =
-          FirstAnswer(_actions.Of<SdkAction::GetStringAction>(), k, in.intValue, in.strValue).value_or("");
+      std::string r = FirstAnswer(_actions.Of<SdkAction::GetStringAction>(), k, in.intValue, in.strValue).value_or("");
       logged(r);
       return NativeValue::Box(std::move(r));
     }
@@ -163,8 +162,7 @@ std::any AndroidCall::Dispatch(CallShape shape, const Unpacked& in, const std::s
       return NativeValue::Box(r);
     }
     case CallShape::GetDouble: {
-      const double r =
-          FirstAnswer(_actions.Of<SdkAction::GetDoubleAction>(), k, in.intValue, in.strValue).value_or(0);
+      const double r = FirstAnswer(_actions.Of<SdkAction::GetDoubleAction>(), k, in.intValue, in.strValue).value_or(0);
       logged(r);
       return NativeValue::Box(r);
     }
