@@ -119,7 +119,7 @@ std::optional<int64_t> SPlayerComponent::ParseHttpDate(std::string_view text) {
   const sys_days days{date};
   if (std::chrono::weekday{days}.c_encoding() != static_cast<unsigned>(weekday - kWeekdays.begin()))
     return std::nullopt;
-  return int64_t{days.time_since_epoch().count()} * 86400 + hour * 3600 + minute * 60 + second;
+  return int64_t{days.time_since_epoch().count()} * 86400 + int64_t{hour} * 3600 + int64_t{minute} * 60 + second;
 }
 
 }  // namespace Master

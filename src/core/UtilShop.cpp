@@ -35,6 +35,7 @@ const std::vector<R>& CachedByProductId(std::optional<std::vector<R>>& cache, F 
   if (cache) return *cache;
   const auto& rows = Rows();
   std::vector<R> records;
+  records.reserve(rows.size());
   for (int32_t k = 0; k < static_cast<int32_t>(rows.size()); ++k) records.push_back(make(rows.at(k)));
   cache = std::move(records);
   return *cache;

@@ -58,7 +58,8 @@ std::string NumberStrings::ToThousandString(double v) {
 }
 
 std::string NumberStrings::ToUsdStrAuto(int64_t value) {
-  return NumberFormat::Trimmed(static_cast<double>(value / 10) * 0.001, 3);
+  // Whole thousandths of a dollar: the last digit is cut before the division.
+  return NumberFormat::Trimmed(static_cast<double>(value / 10) * 0.001, 3);  // NOLINT(bugprone-integer-division)
 }
 
 std::string NumberStrings::ToKMBTUnitString(int64_t v) { return ToKMBTUnitString(std::to_string(v)); }

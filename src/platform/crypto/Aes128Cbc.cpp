@@ -45,7 +45,7 @@ Result<Bytes> Run(bool encrypt, ByteView input, ByteView key, ByteView iv) {
   int tail = 0;
   if (EVP_CipherFinal_ex(ctx, out.data() + written, &tail) != 1)
     return Result<Bytes>::Fail(encrypt ? "aes: cipher final failed" : "aes: bad padding");
-  out.resize(static_cast<size_t>(written + tail));
+  out.resize(static_cast<size_t>(written) + static_cast<size_t>(tail));
   return Result<Bytes>::Ok(std::move(out));
 }
 

@@ -44,7 +44,7 @@ void KeepOwnerOnly(const std::filesystem::path& file) {
 std::filesystem::path MoveAside(const std::filesystem::path& file) {
   using namespace std::chrono;
   const auto millis = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-  const std::filesystem::path aside = file.string() + ".corrupt-" + std::to_string(millis);
+  std::filesystem::path aside = file.string() + ".corrupt-" + std::to_string(millis);
   std::error_code ec;
   std::filesystem::rename(file, aside, ec);
   if (ec) {

@@ -98,7 +98,7 @@ PrefsStore::Attempt PrefsStore::Run(const char* sql, std::string* firstColumn) {
     first = false;
     rc = SQLITE_OK;
   }
-  const Attempt result = rc == SQLITE_DONE || rc == SQLITE_OK ? Attempt{} : Fail(sql, rc);
+  Attempt result = rc == SQLITE_DONE || rc == SQLITE_OK ? Attempt{} : Fail(sql, rc);
   sqlite3_finalize(stmt);
   return result;
 }
@@ -201,7 +201,7 @@ PrefsStore::Attempt PrefsStore::Load() {
     }
     values_.insert_or_assign(std::string(key, keySize), std::move(entry));
   }
-  const Attempt result = rc == SQLITE_DONE ? Attempt{} : Fail("reading the values", rc);
+  Attempt result = rc == SQLITE_DONE ? Attempt{} : Fail("reading the values", rc);
   sqlite3_finalize(select);
   return result;
 }

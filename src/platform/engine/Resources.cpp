@@ -29,7 +29,7 @@ std::optional<fs::path> Resolve(std::string_view path) {
 }
 
 std::optional<fs::path> FindText(std::string_view path) {
-  const auto base = Resolve(path);
+  auto base = Resolve(path);
   if (!base) return std::nullopt;
   std::error_code ec;
   if (!path.empty() && fs::is_regular_file(*base, ec)) return base;

@@ -58,7 +58,7 @@ class Routine {
 
 // Suspends until the scheduler finds the wait over.
 struct RoutineAwaiter {
-  RoutineSlot* slot;
+  RoutineSlot* slot = nullptr;
   RoutineWait wait;
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<>) const noexcept;

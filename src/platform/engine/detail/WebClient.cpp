@@ -157,7 +157,7 @@ size_t WebClient::OnBody(char* data, size_t size, size_t count, void* user) {
   return bytes;
 }
 
-void WebClient::Refuse(std::shared_ptr<WebRequest> request, std::string reason) {
+void WebClient::Refuse(std::shared_ptr<WebRequest> request, const std::string& reason) {
   request->result_ = WebResult::RequestRefused;
   request->error_ = "Request refused: " + reason;
   Debug::LogError("WebRequest: " + request->error_);
@@ -246,7 +246,11 @@ bool WebClient::Arm(WebRequest& r, std::string& problem) {
   // No "Expect: 100-continue" round trip for bodies.
   curl_slist* headers = curl_slist_append(nullptr, "Expect:");
   for (const auto& [name, value] : r.requestHeaders_) {
-    if (headers != nullptr) headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    if (headers == nullptr) continue;
+    std::string line = name;
+    line += ": ";
+    line += value;
+    headers = curl_slist_append(headers, line.c_str());
   }
   r.headerList_ = headers;
   if (headers == nullptr) ok = false;

@@ -35,7 +35,7 @@ class WebClient {
  private:
   static size_t OnBody(char* data, size_t size, size_t count, void* user);
   // Ends a request that was never handed to libcurl.
-  void Refuse(std::shared_ptr<WebRequest> request, std::string reason);
+  void Refuse(std::shared_ptr<WebRequest> request, const std::string& reason);
   // Points the request's handle at its next address; false when the request has been finished instead.
   bool FollowRedirect(WebRequest& request, long status);
   bool Arm(WebRequest& request, std::string& problem);
