@@ -8,20 +8,25 @@
 
 namespace currency {
 
+// clang-format off
 // X(name, input type constant) for every known pay app, in declaration order.
-#define BK_PAY_APPS(X)                                                                                                \
-  X(DANA, TEL)                                                                                                        \
-  X(OVO, TEL) X(GCASH, TEL) X(PAYMAYA, TEL) X(GRABPAY, TEL) X(COINS, TEL) X(Easypaisa, TEL) X(Jazzcash, TEL)          \
-      X(YooMoney, TEL) X(MobileCarriersBalance, TEL) X(PAGBANK, EMAIL) X(Messenger, ACCOUNT) X(CashApp, ACCOUNT)      \
-          X(Tez, ACCOUNT) X(PayPal, ACCOUNT) X(Coinbase, ACCOUNT) X(BancoInter, ACCOUNT) X(Nubank, ACCOUNT)           \
-              X(LinePay, ACCOUNT) X(Alipay, ACCOUNT) X(Sberbank, ACCOUNT) X(PromptPay, ACCOUNT) X(TrueMoney, ACCOUNT) \
-                  X(AirPay, ACCOUNT) X(Paysbuy, ACCOUNT) X(gopay, ACCOUNT) X(XLTunai, ACCOUNT) X(smartfren, ACCOUNT)  \
-                      X(Shopeepay, ACCOUNT) X(AIfamart, ACCOUNT) X(Kredivo, ACCOUNT) X(MBBank, ACCOUNT)               \
-                          X(MoMo, ACCOUNT) X(ATMBCA, ACCOUNT) X(BitCoins, ACCOUNT) X(PagSeguro, ACCOUNT)              \
-                              X(Amazon, ACCOUNT) X(BluePay, ACCOUNT) X(Boleto, ACCOUNT) X(DOKUWallet, ACCOUNT)        \
-                                  X(DragonPay, ACCOUNT) X(iPay88, ACCOUNT) X(Paytm, ACCOUNT) X(RecargaPay, ACCOUNT)   \
-                                      X(WaliPay, ACCOUNT) X(QIWI, ACCOUNT) X(WebMoney, ACCOUNT) X(PayPay, ACCOUNT)    \
-                                          X(RakutenPay, ACCOUNT) X(PIX, PIX_ACCOUNT) X(Lazada, TEL_EMAIL)
+#define BK_PAY_APPS(X)                                                                           \
+  X(DANA, TEL) X(OVO, TEL) X(GCASH, TEL) X(PAYMAYA, TEL) X(GRABPAY, TEL) X(COINS, TEL)           \
+  X(Easypaisa, TEL) X(Jazzcash, TEL) X(YooMoney, TEL) X(MobileCarriersBalance, TEL)              \
+  X(PAGBANK, EMAIL)                                                                              \
+  X(Messenger, ACCOUNT) X(CashApp, ACCOUNT) X(Tez, ACCOUNT) X(PayPal, ACCOUNT)                   \
+  X(Coinbase, ACCOUNT) X(BancoInter, ACCOUNT) X(Nubank, ACCOUNT) X(LinePay, ACCOUNT)             \
+  X(Alipay, ACCOUNT) X(Sberbank, ACCOUNT) X(PromptPay, ACCOUNT) X(TrueMoney, ACCOUNT)            \
+  X(AirPay, ACCOUNT) X(Paysbuy, ACCOUNT) X(gopay, ACCOUNT) X(XLTunai, ACCOUNT)                   \
+  X(smartfren, ACCOUNT) X(Shopeepay, ACCOUNT) X(AIfamart, ACCOUNT) X(Kredivo, ACCOUNT)           \
+  X(MBBank, ACCOUNT) X(MoMo, ACCOUNT) X(ATMBCA, ACCOUNT) X(BitCoins, ACCOUNT)                    \
+  X(PagSeguro, ACCOUNT) X(Amazon, ACCOUNT) X(BluePay, ACCOUNT) X(Boleto, ACCOUNT)                \
+  X(DOKUWallet, ACCOUNT) X(DragonPay, ACCOUNT) X(iPay88, ACCOUNT) X(Paytm, ACCOUNT)              \
+  X(RecargaPay, ACCOUNT) X(WaliPay, ACCOUNT) X(QIWI, ACCOUNT) X(WebMoney, ACCOUNT)               \
+  X(PayPay, ACCOUNT) X(RakutenPay, ACCOUNT)                                                      \
+  X(PIX, PIX_ACCOUNT)                                                                            \
+  X(Lazada, TEL_EMAIL)
+// clang-format on
 
 class PayApp {
  public:

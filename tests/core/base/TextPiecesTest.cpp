@@ -10,8 +10,8 @@
 
 #include "core/base/LogText.h"
 #include "core/base/MoneyText.h"
-#include "core/base/NumberFormat.h"
 #include "core/base/Now.h"
+#include "core/base/NumberFormat.h"
 #include "core/base/NumberStrings.h"
 #include "core/base/TimeText.h"
 #include "platform/engine/Runtime.h"
@@ -79,8 +79,9 @@ TEST(TimeTextRange, ExtremeTimesShowTheCalendarLimit) {
 
 TEST(NowWithoutRuntime, ReadsTheSystemClock) {
   ASSERT_FALSE(engine::Runtime::HasCurrent());
-  const int64_t before = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::system_clock::now().time_since_epoch()).count();
+  const int64_t before =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   const int64_t now = Now::UnixMillis();
   EXPECT_GE(now, before);
   EXPECT_LT(now - before, 60'000);
