@@ -2,9 +2,9 @@
 // one event in registration order, removal drops every callback of one owner.
 // Registering and removing are safe while a walk of the same event is running.
 // Registrations are slots in blocks that double in size: the callables of a
-// block sit in one plain array, the links (next slot, removed bit) in another,
-// the rest of a registration in a third. Slots are handed out in registration order (freed
-// ones are reused first), so a walk is mostly a linear scan of two arrays.
+// block sit in one plain array, the links (next slot and flags) in another,
+// the rest of a registration in a third. Slots are handed out in registration
+// order (freed ones are reused first), so a walk is mostly a linear scan.
 #pragma once
 
 #include <bit>
@@ -55,8 +55,8 @@ class SLockList {
   static constexpr uint32_t kSlotMask = 0x3FFFFFFFu;
   static constexpr uint32_t kEmptyBit = 0x40000000u;  // an empty callable: never called
   static constexpr uint32_t kRemovedBit = 0x80000000u;
-  // Block b holds kFirstBlock << b slots, so blocks grow like a vector's
-  // storage but never move.
+  // Block b holds 16 << b slots, so blocks grow like a vector's storage but
+  // never move.
   static constexpr uint32_t kFirstBlockShift = 4;
 
   // A removed slot keeps its next link (with the removed bit) so a walk
