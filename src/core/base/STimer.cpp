@@ -409,8 +409,9 @@ void STimer::Walk(float delta) {
       // Fast run over near timers that are not due and stay near.
       const uint64_t frame = _frame;
       // Without woken or queued timers nothing can come between two near
-      // ones, and the run need not compare list positions.
-      const auto run = [&](auto bounded) {
+      // ones, and the run need not compare list positions. The step's
+      // constants are copies: stores to timers cannot change them.
+      const auto run = [&, frame, delta, nearSpan, nearCount](auto bounded) {
         // The positions live in registers here; `read` and `kept` are brought
         // up to date before a callback runs and when the run stops.
         TimerNode** near = _near.data();
