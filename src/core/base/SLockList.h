@@ -337,12 +337,14 @@ class SLockList {
       const uint32_t end = BlockSlots(place.block);
       for (uint32_t offset = place.offset;; ++offset, ++slot) {
         const uint32_t link = links[offset];
-        const Slot next = link & kSlotMask;
-        if (IsLive(link)) action(callbacks[offset]);
-        if (next != slot + 1 || offset + 1 == end) {
-          slot = next;
-          break;
+        // Live and followed by the next slot of this block: one test.
+        if (link == slot + 1 && offset + 1 != end) [[likely]] {
+          action(callbacks[offset]);
+          continue;
         }
+        if (IsLive(link)) action(callbacks[offset]);
+        slot = link & kSlotMask;
+        break;
       }
     }
   }
