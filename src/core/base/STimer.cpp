@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 namespace Master {
@@ -407,38 +408,60 @@ void STimer::Walk(float delta) {
                                          _ahead.empty() ? kNone : _ahead.front()->_seq);
       // Fast run over near timers that are not due and stay near.
       const uint64_t frame = _frame;
-      while (read < nearCount) {
-        TimerNode* node = _near[read];
-        if (node->_seq >= otherSeq || node->_lastFrame + 1 != frame || !node->_running || node->_disposed) break;
-        const float old = node->_passTime;
-        const float now = old + delta;
-        if (now < node->_interval) {
-          if (!(node->_interval - now < nearSpan)) break;
-          node->_passTime = now;
-          node->_lastFrame = frame;
-          _near[kept++] = node;
-          ++read;
-          continue;
-        }
-        ++read;
-        _cursor = node->_seq;
-        node->_place = Place::Walk;
-        StepNode(node, old, now);
-        if (node->_place == Place::Walk) {
-          if (node->_disposed || !node->_running) {
-            node->_place = Place::None;
-            if (node->_disposed) Recycle(node);
-          } else if (StaysNear(node, nearSpan)) {
-            node->_place = Place::Near;
-            _near[kept++] = node;
-          } else {
-            node->_place = Place::None;
-            Sleep(node);
+      // Without woken or queued timers nothing can come between two near
+      // ones, and the run need not compare list positions. The step's
+      // constants are copies: stores to timers cannot change them.
+      const auto run = [&, frame, delta, nearSpan, nearCount](auto bounded) {
+        // The positions live in registers here; `read` and `kept` are brought
+        // up to date before a callback runs and when the run stops.
+        TimerNode** near = _near.data();
+        size_t at = read;
+        size_t keep = kept;
+        while (at < nearCount) {
+          TimerNode* node = near[at];
+          if constexpr (decltype(bounded)::value) {
+            if (node->_seq >= otherSeq) break;
           }
+          if (node->_lastFrame + 1 != frame || !node->_running || node->_disposed) break;
+          const float old = node->_passTime;
+          const float now = old + delta;
+          if (now < node->_interval) {
+            if (!(node->_interval - now < nearSpan)) break;
+            node->_passTime = now;
+            node->_lastFrame = frame;
+            if (keep != at) near[keep] = node;
+            ++keep;
+            ++at;
+            continue;
+          }
+          read = at + 1;
+          kept = keep;
+          _cursor = node->_seq;
+          node->_place = Place::Walk;
+          StepNode(node, old, now);
+          if (node->_place == Place::Walk) {
+            if (node->_disposed || !node->_running) {
+              node->_place = Place::None;
+              if (node->_disposed) Recycle(node);
+            } else if (StaysNear(node, nearSpan)) {
+              node->_place = Place::Near;
+              _near[kept++] = node;
+            } else {
+              node->_place = Place::None;
+              Sleep(node);
+            }
+          }
+          near = _near.data();
+          at = read;
+          keep = kept;
+          // A callback may have changed a timer ahead of the walk.
+          if (!_ahead.empty() && _ahead.front()->_seq < otherSeq) break;
         }
-        // A callback may have changed a timer ahead of the walk.
-        if (!_ahead.empty() && _ahead.front()->_seq < otherSeq) break;
-      }
+        read = at;
+        kept = keep;
+      };
+      if (otherSeq == kNone) run(std::false_type{});
+      else run(std::true_type{});
     }
     // (Callbacks run by the fast run may have queued timers ahead.)
     const uint64_t wokenSeq = _wokenIndex < _woken.size() ? _woken[_wokenIndex]->_seq : kNone;

@@ -124,6 +124,31 @@ TEST(SLockList, RegistrationDuringWalkIsReachedUnlessMadeByTheLastCallback) {
   EXPECT_EQ(last.calls, (std::vector<std::string>{"late"}));
 }
 
+TEST(SLockList, ManyRegistrationsKeepOrderWhenFreedSlotsAreReused) {
+  // Enough registrations to span several storage blocks; the removed ones
+  // free slots in the middle, which later registrations take again.
+  Recorder r;
+  std::vector<int> owners(80);
+  std::vector<std::string> expected{"first"};
+  // The first callback drops a later owner and registers one more at the tail.
+  r.Add(&owners[76], Ev::A, [&] {
+    r.calls.push_back("first");
+    r.Remove(&owners[30]);
+    r.Add(&owners[75], Ev::A, r.Record("75"));
+  });
+  for (int i = 0; i < 60; ++i) r.Add(&owners[static_cast<size_t>(i)], Ev::A, r.Record(std::to_string(i)));
+  for (int i = 10; i <= 20; ++i) r.Remove(&owners[static_cast<size_t>(i)]);
+  for (int i = 60; i < 75; ++i) r.Add(&owners[static_cast<size_t>(i)], Ev::A, r.Record(std::to_string(i)));
+  for (int i = 0; i < 75; ++i) {
+    if ((i >= 10 && i <= 20) || i == 30) continue;
+    expected.push_back(std::to_string(i));
+  }
+  expected.push_back("75");
+  r.EmitEvent(Ev::A);
+  EXPECT_EQ(r.calls, expected);
+  EXPECT_EQ(r.items.Count(Ev::A), static_cast<int32_t>(expected.size()));
+}
+
 TEST(SLockList, ThrowingCallbackEndsTheWalkAndLeavesTheEventUsable) {
   Recorder r;
   r.Add(&kOwner1, Ev::A, [] { throw std::runtime_error("boom"); });
