@@ -24,8 +24,12 @@ void BM_Timer_Update(benchmark::State& state) {
   for (int64_t i = 0; i < state.range(0); ++i) {
     // Mixed intervals so some timers fire every few steps; half are named.
     const float interval = 0.05f + 0.01f * static_cast<float>(i % 50);
-    if (i % 2 == 0) timer.SetTimer(interval, [&fires] { ++fires; }, "timer" + std::to_string(i), 0);
-    else timer.SetTimer(interval, [&fires] { ++fires; }, std::nullopt, 0);
+    if (i % 2 == 0)
+      timer.SetTimer(
+          interval, [&fires] { ++fires; }, "timer" + std::to_string(i), 0);
+    else
+      timer.SetTimer(
+          interval, [&fires] { ++fires; }, std::nullopt, 0);
   }
   timer.Update(0.016f);  // warm-up
   bench::AllocScope allocs;
@@ -44,8 +48,12 @@ void BM_Timer_Idle(benchmark::State& state) {
   Master::STimer timer;
   int64_t fires = 0;
   for (int64_t i = 0; i < state.range(0); ++i) {
-    if (i % 2 == 0) timer.SetTimer(IdleInterval(i), [&fires] { ++fires; }, "idle" + std::to_string(i), 0);
-    else timer.SetTimer(IdleInterval(i), [&fires] { ++fires; }, std::nullopt, 0);
+    if (i % 2 == 0)
+      timer.SetTimer(
+          IdleInterval(i), [&fires] { ++fires; }, "idle" + std::to_string(i), 0);
+    else
+      timer.SetTimer(
+          IdleInterval(i), [&fires] { ++fires; }, std::nullopt, 0);
   }
   bench::AllocScope allocs;
   for (auto _ : state) {
@@ -95,7 +103,8 @@ void BM_Timer_SetKeyed(benchmark::State& state) {
   for (auto _ : state) {
     Master::STimer timer;
     for (size_t i = 0; i < count; ++i) {
-      timer.SetTimer(IdleInterval(static_cast<int64_t>(i)), [&fires] { ++fires; }, names[i], 0);
+      timer.SetTimer(
+          IdleInterval(static_cast<int64_t>(i)), [&fires] { ++fires; }, names[i], 0);
     }
     benchmark::DoNotOptimize(timer.Count());
   }

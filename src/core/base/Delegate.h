@@ -134,12 +134,16 @@ class Delegate<R(Args...)> {
   }
 
   void CopyFrom(const Delegate& other) {
-    if (manage_) manage_(Op::Copy, &buffer_, const_cast<Buffer*>(&other.buffer_));
-    else if (invoke_) std::memcpy(&buffer_, &other.buffer_, sizeof(Buffer));
+    if (manage_)
+      manage_(Op::Copy, &buffer_, const_cast<Buffer*>(&other.buffer_));
+    else if (invoke_)
+      std::memcpy(&buffer_, &other.buffer_, sizeof(Buffer));
   }
   void MoveFrom(Delegate& other) {
-    if (manage_) manage_(Op::Move, &buffer_, &other.buffer_);
-    else if (invoke_) std::memcpy(&buffer_, &other.buffer_, sizeof(Buffer));
+    if (manage_)
+      manage_(Op::Move, &buffer_, &other.buffer_);
+    else if (invoke_)
+      std::memcpy(&buffer_, &other.buffer_, sizeof(Buffer));
   }
   void Destroy() {
     if (manage_) manage_(Op::Destroy, nullptr, &buffer_);

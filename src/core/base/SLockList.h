@@ -196,8 +196,10 @@ class SLockList {
     }
     list.tail = slot;
     OwnerChain& owner = _items[objKey];
-    if (owner.tail != kNoSlot) InfoOf(owner.tail).ownerNext = slot;
-    else owner.head = slot;
+    if (owner.tail != kNoSlot)
+      InfoOf(owner.tail).ownerNext = slot;
+    else
+      owner.head = slot;
     owner.tail = slot;
   }
 
@@ -212,10 +214,14 @@ class SLockList {
       const Slot ownerNext = info.ownerNext;
       EventLinkList& list = *_callbackLinkList[static_cast<size_t>(IndexOf(info.eventType))];
       const Slot next = NextOf(slot);
-      if (info.prev != kNoSlot) SetNext(info.prev, next);
-      else list.head = next;
-      if (next != kNoSlot) InfoOf(next).prev = info.prev;
-      else list.tail = info.prev;
+      if (info.prev != kNoSlot)
+        SetNext(info.prev, next);
+      else
+        list.head = next;
+      if (next != kNoSlot)
+        InfoOf(next).prev = info.prev;
+      else
+        list.tail = info.prev;
       list.count -= 1;
       info.objKey = nullptr;
       LinkOf(slot) |= kRemovedBit;
@@ -244,7 +250,8 @@ class SLockList {
     if (index < 0 || index >= static_cast<int>(_callbackLinkList.size())) return;
     EventLinkList& list = *_callbackLinkList[static_cast<size_t>(index)];
     if (list.isLock) {
-      _delayEventList.push_back(DelayEventNode{eventType, std::function<void(const TAction&)>(std::forward<F>(action))});
+      _delayEventList.push_back(
+          DelayEventNode{eventType, std::function<void(const TAction&)>(std::forward<F>(action))});
       return;
     }
     {

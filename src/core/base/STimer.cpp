@@ -65,8 +65,10 @@ void STimer::Recycle(TimerNode* node) {
 void STimer::Link(TimerNode* node) {
   node->_prev = _tail;
   node->_next = nullptr;
-  if (_tail) _tail->_next = node;
-  else _head = node;
+  if (_tail)
+    _tail->_next = node;
+  else
+    _head = node;
   _tail = node;
   node->_linked = true;
   node->_seq = _nextSeq++;
@@ -100,16 +102,15 @@ void STimer::Sync(TimerNode* node) {
 // `span` is the clock distance the near timers may be from due. A timer whose
 // clock is not plain (NaN, infinite, no interval) may sleep too: it sleeps
 // with a key that wakes it every frame.
-bool STimer::StaysNear(const TimerNode* node, float span) {
-  return !(node->_interval - node->_passTime >= span);
-}
+bool STimer::StaysNear(const TimerNode* node, float span) { return !(node->_interval - node->_passTime >= span); }
 
 void STimer::Schedule(TimerNode* node) {
   if (_walking && node->_seq > _cursor) {
     // Ahead of the walk: it still gets this frame's step.
     node->_place = Place::Walk;
     _ahead.push_back(node);
-    std::push_heap(_ahead.begin(), _ahead.end(), [](const TimerNode* a, const TimerNode* b) { return a->_seq > b->_seq; });
+    std::push_heap(_ahead.begin(), _ahead.end(),
+                   [](const TimerNode* a, const TimerNode* b) { return a->_seq > b->_seq; });
     return;
   }
   Sleep(node);
@@ -171,10 +172,14 @@ void STimer::RemoveNode(TimerNode* node) {
   if (node->_disposed) return;
   node->_passTime = Current(node);
   node->_tagToAdd = false;
-  if (node->_prev) node->_prev->_next = node->_next;
-  else _head = node->_next;
-  if (node->_next) node->_next->_prev = node->_prev;
-  else _tail = node->_prev;
+  if (node->_prev)
+    node->_prev->_next = node->_next;
+  else
+    _head = node->_next;
+  if (node->_next)
+    node->_next->_prev = node->_prev;
+  else
+    _tail = node->_prev;
   node->_next = nullptr;
   node->_prev = nullptr;
   node->_linked = false;
@@ -460,8 +465,10 @@ void STimer::Walk(float delta) {
         read = at;
         kept = keep;
       };
-      if (otherSeq == kNone) run(std::false_type{});
-      else run(std::true_type{});
+      if (otherSeq == kNone)
+        run(std::false_type{});
+      else
+        run(std::true_type{});
     }
     // (Callbacks run by the fast run may have queued timers ahead.)
     const uint64_t wokenSeq = _wokenIndex < _woken.size() ? _woken[_wokenIndex]->_seq : kNone;
@@ -536,8 +543,10 @@ void STimer::FinishWalk(bool completed) {
     for (; _nearIndex < _near.size(); ++_nearIndex) {
       TimerNode* node = _near[_nearIndex];
       if (node->_place != Place::Near) continue;
-      if (_nearInPlace) _near[_nearKept++] = node;
-      else _nextNear.push_back(node);
+      if (_nearInPlace)
+        _near[_nearKept++] = node;
+      else
+        _nextNear.push_back(node);
     }
     const auto release = [this](TimerNode* node) {
       if (node->_place != Place::Walk) return;

@@ -63,8 +63,10 @@ void STimer::HeapPush(TimerNode* node) {
   // The sleepers chain stays ordered by _lastFrame: a node always sleeps from now.
   node->_agePrev = _ageTail;
   node->_ageNext = nullptr;
-  if (_ageTail) _ageTail->_ageNext = node;
-  else _ageHead = node;
+  if (_ageTail)
+    _ageTail->_ageNext = node;
+  else
+    _ageHead = node;
   _ageTail = node;
 }
 
@@ -82,10 +84,14 @@ void STimer::HeapRemove(TimerNode* node) {
   }
   if (heap.empty()) _usedBuckets[static_cast<size_t>(node->_bucket) / 64] &= ~(uint64_t{1} << (node->_bucket % 64));
   node->_place = Place::None;
-  if (node->_agePrev) node->_agePrev->_ageNext = node->_ageNext;
-  else _ageHead = node->_ageNext;
-  if (node->_ageNext) node->_ageNext->_agePrev = node->_agePrev;
-  else _ageTail = node->_agePrev;
+  if (node->_agePrev)
+    node->_agePrev->_ageNext = node->_ageNext;
+  else
+    _ageHead = node->_ageNext;
+  if (node->_ageNext)
+    node->_ageNext->_agePrev = node->_agePrev;
+  else
+    _ageTail = node->_agePrev;
   node->_ageNext = node->_agePrev = nullptr;
 }
 

@@ -19,8 +19,8 @@ TEST(SnapshotList, AWalkSeesTheEntriesPresentWhenItBeganOnly) {
   list.ForEach([&](const std::string& entry) {
     seen.push_back(entry);
     if (entry == "a") {
-      list.Remove("b");    // removed during the walk: still called this walk
-      list.Add("added");   // added during the walk: first called next walk
+      list.Remove("b");   // removed during the walk: still called this walk
+      list.Add("added");  // added during the walk: first called next walk
     }
   });
   EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "c"}));

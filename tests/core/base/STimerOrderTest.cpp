@@ -151,18 +151,24 @@ class ReferenceTimer {
   void Link(Node* n) {
     n->prev = _tail;
     n->next = nullptr;
-    if (_tail) _tail->next = n;
-    else _head = n;
+    if (_tail)
+      _tail->next = n;
+    else
+      _head = n;
     _tail = n;
     ++_count;
   }
   void RemoveNode(Node* n) {
     if (n->disposed) return;
     n->toAdd = false;
-    if (n->prev) n->prev->next = n->next;
-    else _head = n->next;
-    if (n->next) n->next->prev = n->prev;
-    else _tail = n->prev;
+    if (n->prev)
+      n->prev->next = n->next;
+    else
+      _head = n->next;
+    if (n->next)
+      n->next->prev = n->prev;
+    else
+      _tail = n->prev;
     if (n->key) {
       auto found = _timers.find(*n->key);
       if (found != _timers.end() && found->second == n) _timers.erase(found);
@@ -206,7 +212,7 @@ struct Script {
   uint32_t seed;
   int timers;
   int frames;
-  float longScale;    // > 0: timers of (10-59 s) x this, as the shared timer mostly holds
+  float longScale;         // > 0: timers of (10-59 s) x this, as the shared timer mostly holds
   bool backwards = false;  // some frames step clocks back
 };
 
@@ -245,15 +251,19 @@ std::vector<std::string> RunScript(const Script& script) {
     const bool named = pick(4) != 0;
     std::optional<std::string> name;
     if (named) name = key(pick(keyCount));
-    timer.SetTimer(interval(), [&, id] {
-      trace.push_back("f" + std::to_string(frame) + ":" + std::to_string(id));
-      if (pick(3) == 0) act(pick(12));
-    }, name, runCount());
+    timer.SetTimer(
+        interval(),
+        [&, id] {
+          trace.push_back("f" + std::to_string(frame) + ":" + std::to_string(id));
+          if (pick(3) == 0) act(pick(12));
+        },
+        name, runCount());
   };
   act = [&](int what) {
     const std::string k = key(pick(keyCount));
     switch (what) {
-      case 0: case 1: makeTimer(); break;
+      case 0:
+      case 1: makeTimer(); break;
       case 2: timer.RemoveTimer(k); break;
       case 3: timer.PauseTimerByKey(k); break;
       case 4: timer.ResumeTimerByKey(k); break;
@@ -263,7 +273,9 @@ std::vector<std::string> RunScript(const Script& script) {
       case 8: timer.CallTimer(k); break;
       case 9: trace.push_back("p" + k + "=" + std::to_string(std::bit_cast<uint32_t>(timer.GetPassTime(k)))); break;
       case 10: trace.push_back("l" + k + "=" + std::to_string(std::bit_cast<uint32_t>(timer.GetLeftTime(k)))); break;
-      default: if (pick(40) == 0) timer.Clear(); break;
+      default:
+        if (pick(40) == 0) timer.Clear();
+        break;
     }
   };
   for (int i = 0; i < script.timers; ++i) makeTimer();
@@ -273,7 +285,9 @@ std::vector<std::string> RunScript(const Script& script) {
       case 0: delta = 0.0f; break;
       case 1: delta = 0.001f * static_cast<float>(1 + pick(100)); break;
       case 2: delta = static_cast<float>(pick(4)) * 0.125f; break;
-      case 3: if (script.backwards) delta = -0.05f; break;
+      case 3:
+        if (script.backwards) delta = -0.05f;
+        break;
       default: break;
     }
     if (pick(4) == 0) act(pick(12));
@@ -298,7 +312,8 @@ TEST_P(STimerOrder, FiresLikeTheReferenceWalk) {
   // The script must make the timers work: many firings, many of them in one frame.
   const auto fires = std::count_if(expected.begin(), expected.end(), [](const std::string& e) { return e[0] == 'f'; });
   EXPECT_GT(fires, 100);
-  for (size_t i = 0; i < std::min(actual.size(), expected.size()); ++i) ASSERT_EQ(actual[i], expected[i]) << "at trace entry " << i;
+  for (size_t i = 0; i < std::min(actual.size(), expected.size()); ++i)
+    ASSERT_EQ(actual[i], expected[i]) << "at trace entry " << i;
   ASSERT_EQ(actual.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(actual[i], expected[i]) << "at trace entry " << i;
 }
@@ -306,8 +321,8 @@ TEST_P(STimerOrder, FiresLikeTheReferenceWalk) {
 INSTANTIATE_TEST_SUITE_P(Scripts, STimerOrder,
                          ::testing::Values(Script{1, 60, 1000, 0}, Script{2, 120, 300, 0}, Script{3, 300, 200, 0},
                                            Script{4, 15, 2000, 0}, Script{5, 200, 4000, 1}, Script{6, 60, 3000, 0},
-                                           Script{7, 500, 600, 0}, Script{8, 80, 5000, 1},
-                                           Script{9, 80, 2000, 0, true}, Script{10, 40, 4000, 1, true},
+                                           Script{7, 500, 600, 0}, Script{8, 80, 5000, 1}, Script{9, 80, 2000, 0, true},
+                                           Script{10, 40, 4000, 1, true},
                                            // Longer than the history the sleepers may hold on to.
                                            Script{11, 30, 40000, 8}));
 

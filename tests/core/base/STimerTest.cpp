@@ -28,7 +28,8 @@ TEST_P(STimerSteps, FiresAsExpected) {
   const StepCase& c = GetParam();
   STimer timer;
   int fires = 0;
-  timer.SetTimer(c.interval, [&] { ++fires; }, "t", c.runCount);
+  timer.SetTimer(
+      c.interval, [&] { ++fires; }, "t", c.runCount);
   for (float d : c.deltas) timer.Update(d);
   EXPECT_EQ(fires, c.expectedFires);
   EXPECT_EQ(timer.HasTimer("t"), c.hasTimerAfter);
@@ -37,16 +38,15 @@ TEST_P(STimerSteps, FiresAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, STimerSteps,
-    ::testing::Values(
-        StepCase{"ThreeSmallStepsFireOnceAndCarryRemainder", 1.0f, 0, {0.4f, 0.4f, 0.4f}, 1, true, 0.2f},
-        StepCase{"LongStepFiresOnceOnly", 1.0f, 0, {3.5f}, 1, true, 2.5f},
-        StepCase{"RemainderFiresOnFollowingSteps", 1.0f, 0, {3.5f, 0.0f, 0.0f}, 3, true, 0.5f},
-        StepCase{"RunCountOneFiresOnceThenGone", 1.0f, 1, {1.0f, 1.0f, 1.0f}, 1, false, 0.0f},
-        StepCase{"RunCountThreeStopsAfterThree", 1.0f, 3, {1.0f, 1.0f, 1.0f, 1.0f, 1.0f}, 3, false, 0.0f},
-        StepCase{"ZeroRunCountRepeatsForever", 1.0f, 0, {1.0f, 1.0f, 1.0f, 1.0f}, 4, true, 0.0f},
-        StepCase{"NegativeRunCountRepeatsForever", 1.0f, -1, {1.0f, 1.0f, 1.0f, 1.0f}, 4, true, 0.0f},
-        StepCase{"ZeroIntervalFiresFromSecondStep", 0.0f, 0, {0.1f, 0.1f, 0.1f, 0.1f}, 3, true, 0.4f},
-        StepCase{"ZeroIntervalZeroDeltaNeverFires", 0.0f, 0, {0.0f, 0.0f}, 0, true, 0.0f}),
+    ::testing::Values(StepCase{"ThreeSmallStepsFireOnceAndCarryRemainder", 1.0f, 0, {0.4f, 0.4f, 0.4f}, 1, true, 0.2f},
+                      StepCase{"LongStepFiresOnceOnly", 1.0f, 0, {3.5f}, 1, true, 2.5f},
+                      StepCase{"RemainderFiresOnFollowingSteps", 1.0f, 0, {3.5f, 0.0f, 0.0f}, 3, true, 0.5f},
+                      StepCase{"RunCountOneFiresOnceThenGone", 1.0f, 1, {1.0f, 1.0f, 1.0f}, 1, false, 0.0f},
+                      StepCase{"RunCountThreeStopsAfterThree", 1.0f, 3, {1.0f, 1.0f, 1.0f, 1.0f, 1.0f}, 3, false, 0.0f},
+                      StepCase{"ZeroRunCountRepeatsForever", 1.0f, 0, {1.0f, 1.0f, 1.0f, 1.0f}, 4, true, 0.0f},
+                      StepCase{"NegativeRunCountRepeatsForever", 1.0f, -1, {1.0f, 1.0f, 1.0f, 1.0f}, 4, true, 0.0f},
+                      StepCase{"ZeroIntervalFiresFromSecondStep", 0.0f, 0, {0.1f, 0.1f, 0.1f, 0.1f}, 3, true, 0.4f},
+                      StepCase{"ZeroIntervalZeroDeltaNeverFires", 0.0f, 0, {0.0f, 0.0f}, 0, true, 0.0f}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(STimer, UnknownKeysReadZeroAndIgnoreCommands) {
@@ -64,7 +64,8 @@ TEST(STimer, UnknownKeysReadZeroAndIgnoreCommands) {
 TEST(STimer, KeyedQueriesAndCommands) {
   STimer timer;
   int fires = 0;
-  timer.SetTimer(2.0f, [&] { ++fires; }, "k", 0);
+  timer.SetTimer(
+      2.0f, [&] { ++fires; }, "k", 0);
   timer.Update(0.5f);
   EXPECT_FLOAT_EQ(timer.GetLeftTime("k"), 1.5f);
   timer.ReClock("k");
@@ -82,11 +83,14 @@ TEST(STimer, KeyedQueriesAndCommands) {
 TEST(STimer, ResettingAPausedKeyRestartsItButKeepsItPausedAndInPlace) {
   STimer timer;
   std::vector<std::string> order;
-  timer.SetTimer(1.0f, [&] { order.push_back("k"); }, "k", 0);
-  timer.SetTimer(1.0f, [&] { order.push_back("other"); }, "other", 0);
+  timer.SetTimer(
+      1.0f, [&] { order.push_back("k"); }, "k", 0);
+  timer.SetTimer(
+      1.0f, [&] { order.push_back("other"); }, "other", 0);
   timer.Update(0.9f);
   timer.PauseTimerByKey("k");
-  timer.SetTimer(1.0f, [&] { order.push_back("k2"); }, "k", 0);
+  timer.SetTimer(
+      1.0f, [&] { order.push_back("k2"); }, "k", 0);
   EXPECT_EQ(timer.GetPassTime("k"), 0.0f);
   EXPECT_EQ(timer.Count(), 2);
   timer.Update(5.0f);
@@ -99,7 +103,13 @@ TEST(STimer, ResettingAPausedKeyRestartsItButKeepsItPausedAndInPlace) {
 TEST(STimer, TimerSetDuringUpdateStartsNextFrame) {
   STimer timer;
   int inner = 0;
-  timer.SetTimer(1.0f, [&] { timer.SetTimer(0.5f, [&] { ++inner; }, "new", 0); }, "outer", 1);
+  timer.SetTimer(
+      1.0f,
+      [&] {
+        timer.SetTimer(
+            0.5f, [&] { ++inner; }, "new", 0);
+      },
+      "outer", 1);
   timer.Update(1.0f);
   EXPECT_TRUE(timer.HasTimer("new"));
   EXPECT_EQ(timer.GetPassTime("new"), 0.0f);  // not stepped in the frame it was made
@@ -110,9 +120,12 @@ TEST(STimer, TimerSetDuringUpdateStartsNextFrame) {
 TEST(STimer, CallbackRemovingTheNextTimerStopsItFiringThisStep) {
   STimer timer;
   int secondFires = 0;
-  timer.SetTimer(1.0f, [&] { timer.RemoveTimer("second"); }, "first", 0);
-  timer.SetTimer(1.0f, [&] { ++secondFires; }, "second", 0);
-  timer.SetTimer(1.0f, [] {}, "third", 0);
+  timer.SetTimer(
+      1.0f, [&] { timer.RemoveTimer("second"); }, "first", 0);
+  timer.SetTimer(
+      1.0f, [&] { ++secondFires; }, "second", 0);
+  timer.SetTimer(
+      1.0f, [] {}, "third", 0);
   timer.Update(1.0f);
   EXPECT_EQ(secondFires, 0);
   EXPECT_EQ(timer.Count(), 2);
@@ -123,7 +136,8 @@ TEST(STimer, RemovingATimerAddedDuringTheSameStepDropsIt) {
   STimer timer;
   int fires = 0;
   timer.SetTimer(1.0f, [&] {
-    timer.SetTimer(0.1f, [&] { ++fires; }, "late", 0);
+    timer.SetTimer(
+        0.1f, [&] { ++fires; }, "late", 0);
     timer.RemoveTimer("late");
   });
   timer.Update(1.0f);
@@ -135,10 +149,14 @@ TEST(STimer, RemovingATimerAddedDuringTheSameStepDropsIt) {
 TEST(STimer, CallbackReArmingItsOwnKeyUsesTheNewCallback) {
   STimer timer;
   std::vector<std::string> order;
-  timer.SetTimer(1.0f, [&] {
-    order.push_back("old");
-    timer.SetTimer(1.0f, [&] { order.push_back("new"); }, "k", 0);
-  }, "k", 0);
+  timer.SetTimer(
+      1.0f,
+      [&] {
+        order.push_back("old");
+        timer.SetTimer(
+            1.0f, [&] { order.push_back("new"); }, "k", 0);
+      },
+      "k", 0);
   timer.Update(1.0f);
   timer.Update(1.0f);
   timer.Update(1.0f);
@@ -149,10 +167,14 @@ TEST(STimer, ThrowingCallbackSkipsLaterTimersThatFrameOnly) {
   STimer timer;
   bool shouldThrow = true;
   int later = 0;
-  timer.SetTimer(1.0f, [&] {
-    if (shouldThrow) throw std::runtime_error("boom");
-  }, "bad", 0);
-  timer.SetTimer(1.0f, [&] { ++later; }, "later", 0);
+  timer.SetTimer(
+      1.0f,
+      [&] {
+        if (shouldThrow) throw std::runtime_error("boom");
+      },
+      "bad", 0);
+  timer.SetTimer(
+      1.0f, [&] { ++later; }, "later", 0);
   EXPECT_THROW(timer.Update(1.0f), std::runtime_error);
   EXPECT_EQ(later, 0);
   shouldThrow = false;
@@ -164,13 +186,16 @@ TEST(STimer, ThrowingCallbackSkipsLaterTimersThatFrameOnly) {
 TEST(STimer, ClearFromACallbackEndsTheStep) {
   STimer timer;
   int fires = 0;
-  timer.SetTimer(1.0f, [&] { timer.Clear(); }, "a", 0);
-  timer.SetTimer(1.0f, [&] { ++fires; }, "b", 0);
+  timer.SetTimer(
+      1.0f, [&] { timer.Clear(); }, "a", 0);
+  timer.SetTimer(
+      1.0f, [&] { ++fires; }, "b", 0);
   timer.Update(1.0f);
   EXPECT_EQ(fires, 0);
   EXPECT_EQ(timer.Count(), 0);
   EXPECT_FALSE(timer.HasTimer("a"));
-  timer.SetTimer(1.0f, [&] { ++fires; }, "b", 0);
+  timer.SetTimer(
+      1.0f, [&] { ++fires; }, "b", 0);
   timer.Update(1.0f);
   EXPECT_EQ(fires, 1);
 }
