@@ -21,7 +21,7 @@ class SEventDispatch : public ISRemoveAbleContainer {
 
   // Calls every live callback of `eventType`; a throwing callback ends the walk.
   void EmitEvent(TEventType eventType) {
-    items.Walk(eventType, [](const Action& callback) { callback(); });
+    for (const Action& callback : items[eventType]) callback();
   }
 
   SLockList<TEventType, Action> items;

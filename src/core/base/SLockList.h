@@ -1,18 +1,17 @@
 // Owner-keyed callback lists grouped by event: dispatch walks the callbacks of
 // one event in registration order, removal drops every callback of one owner.
 // Registering and removing are safe while a walk of the same event is running.
-// Registrations are slots in blocks that double in size: the callables of a
-// block sit in one plain array, the links (next slot and flags) in another,
-// the rest of a registration in a third. Slots are handed out in registration
-// order (freed ones are reused first), so a walk is mostly a linear scan.
+// Nodes come from contiguous slabs, handed out in registration order (freed
+// nodes are reused first), so a walk over many callbacks stays in cache.
 #pragma once
 
-#include <bit>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -23,23 +22,39 @@ namespace Master {
 template <class TEventType, class TAction>
 class SLockList {
  public:
-  // A registration's index in the blocks.
-  using Slot = uint32_t;
-  static constexpr Slot kNoSlot = 0x3FFFFFFFu;
+  struct NodeInfo;
 
-  // What removal needs of a registration; a walk never reads it.
+  // One registration. Removed nodes keep `next` (and `prev`) so a walk standing
+  // on one goes on into the list; their memory lives until no walk is running.
+  // A walk reads only this part; what removal needs sits in NodeInfo, found
+  // through the node's slab.
+  struct EventNode {
+    EventNode* next() const { return reinterpret_cast<EventNode*>(_link & ~kRemovedBit); }
+    bool removed() const { return (_link & kRemovedBit) != 0; }
+    NodeInfo& info() const { return SlabOf(this).infos[IndexOf(this)]; }
+
+    TAction callback{};
+
+   private:
+    friend class SLockList;
+    static constexpr uintptr_t kRemovedBit = 1;
+    void SetNext(EventNode* node) { _link = reinterpret_cast<uintptr_t>(node) | (_link & kRemovedBit); }
+    uintptr_t _link = 0;  // the next node, low bit = removed
+  };
+
+  // The rest of a registration: its neighbour before it, its event and owner.
   struct NodeInfo {
-    Slot prev = kNoSlot;
+    EventNode* prev = nullptr;
     // The owner's next registration while linked; the free or garbage chain after.
-    Slot ownerNext = kNoSlot;
+    EventNode* ownerNext = nullptr;
     const void* objKey = nullptr;
     TEventType eventType{};
   };
 
   // The callbacks of one event, doubly linked in registration order.
   struct EventLinkList {
-    Slot head = kNoSlot;
-    Slot tail = kNoSlot;
+    EventNode* head = nullptr;
+    EventNode* tail = nullptr;
     int32_t count = 0;
     bool isLock = false;
   };
@@ -50,46 +65,6 @@ class SLockList {
     std::function<void(const TAction&)> action;
   };
 
- private:
-  // A link is the next slot plus two flags; a link below kEmptyBit is live.
-  static constexpr uint32_t kSlotMask = 0x3FFFFFFFu;
-  static constexpr uint32_t kEmptyBit = 0x40000000u;  // an empty callable: never called
-  static constexpr uint32_t kRemovedBit = 0x80000000u;
-  // Block b holds 16 << b slots, so blocks grow like a vector's storage but
-  // never move.
-  static constexpr uint32_t kFirstBlockShift = 4;
-
-  // A removed slot keeps its next link (with the removed bit) so a walk
-  // standing on it goes on into the list; it is reused only once no walk runs.
-  struct Block {
-    explicit Block(uint32_t slots)
-        : callbacks(std::make_unique<TAction[]>(slots)),
-          links(std::make_unique<uint32_t[]>(slots)),
-          infos(std::make_unique<NodeInfo[]>(slots)) {}
-    std::unique_ptr<TAction[]> callbacks;
-    std::unique_ptr<uint32_t[]> links;
-    std::unique_ptr<NodeInfo[]> infos;
-  };
-  struct Place {
-    uint32_t block;
-    uint32_t offset;
-  };
-  static Place PlaceOf(Slot slot) {
-    const uint32_t block = static_cast<uint32_t>(std::bit_width((slot >> kFirstBlockShift) + 1)) - 1;
-    return Place{block, slot - (((1u << block) - 1) << kFirstBlockShift)};
-  }
-  static uint32_t BlockSlots(uint32_t block) { return (1u << kFirstBlockShift) << block; }
-
-  // A walk's position: the next slot to visit, its link and callable, and how
-  // many slots its block has from there.
-  struct Cursor {
-    Slot slot = kNoSlot;
-    const uint32_t* link = nullptr;
-    const TAction* callback = nullptr;
-    uint32_t left = 0;
-  };
-
- public:
   // Walks the live callbacks of one event; usable in range-for. A value type:
   // creating one allocates nothing.
   class IterList {
@@ -114,14 +89,14 @@ class SLockList {
     IterList(SLockList* list, EventLinkList* owner) : _list(list), _owner(owner) {
       ++_list->_walkDepth;
       if (_owner) {
-        _cursor = _list->CursorAt(_owner->head);
+        _node = _owner->head;
         _owner->isLock = true;
       }
     }
     IterList(IterList&& other) noexcept
         : _list(std::exchange(other._list, nullptr)),
           _owner(std::exchange(other._owner, nullptr)),
-          _cursor(other._cursor),
+          _node(other._node),
           _current(other._current),
           _finished(other._finished) {}
     IterList(const IterList&) = delete;
@@ -136,22 +111,20 @@ class SLockList {
     }
 
     bool MoveNext() {
-      while (_cursor.slot != kNoSlot) {
-        const uint32_t link = *_cursor.link;
-        const TAction* callback = _cursor.callback;
-        _list->Advance(_cursor, link);
-        if (IsLive(link)) {
-          _current = callback;
-          return true;
-        }
+      while (_node && !IsLive(*_node)) _node = _node->next();
+      if (!_node) {
+        if (_owner && !_finished) _owner->isLock = false;
+        _finished = true;
+        return false;
       }
-      if (_owner && !_finished) _owner->isLock = false;
-      _finished = true;
-      return false;
+      _current = &_node->callback;
+      Prefetch(_node);
+      _node = _node->next();
+      return true;
     }
     const TAction& Current() const { return *_current; }
     void Reset() {
-      _cursor = _owner ? _list->CursorAt(_owner->head) : Cursor{};
+      _node = _owner ? _owner->head : nullptr;
       _current = nullptr;
     }
     void Dispose() {}
@@ -162,7 +135,7 @@ class SLockList {
    private:
     SLockList* _list;
     EventLinkList* _owner;
-    Cursor _cursor;
+    EventNode* _node = nullptr;
     const TAction* _current = nullptr;
     bool _finished = false;
   };
@@ -180,58 +153,56 @@ class SLockList {
       _callbackLinkList.push_back(std::make_unique<EventLinkList>());
     }
     EventLinkList& list = *_callbackLinkList[static_cast<size_t>(index)];
-    const Slot slot = NewSlot();
-    if (!IsSet(callback)) LinkOf(slot) |= kEmptyBit;
-    CallbackOf(slot) = std::move(callback);
-    NodeInfo& info = InfoOf(slot);
+    EventNode* node = NewNode();
+    node->callback = std::move(callback);
+    NodeInfo& info = node->info();
     info.eventType = eventType;
     info.prev = list.tail;
     info.objKey = objKey;
-    if (list.tail != kNoSlot) {
-      SetNext(list.tail, slot);
+    if (list.tail) {
+      list.tail->SetNext(node);
       list.count += 1;
     } else {
-      list.head = slot;
+      list.head = node;
       list.count = 1;
     }
-    list.tail = slot;
+    list.tail = node;
     OwnerChain& owner = _items[objKey];
-    if (owner.tail != kNoSlot)
-      InfoOf(owner.tail).ownerNext = slot;
+    if (owner.tail)
+      owner.tail->info().ownerNext = node;
     else
-      owner.head = slot;
-    owner.tail = slot;
+      owner.head = node;
+    owner.tail = node;
   }
 
   // Drops every registration of `objKey`, for all events, at once.
   void Remove(const void* objKey) {
     auto found = _items.find(objKey);
     if (found == _items.end()) return;
-    Slot slot = found->second.head;
+    EventNode* node = found->second.head;
     _items.erase(found);
-    while (slot != kNoSlot) {
-      NodeInfo& info = InfoOf(slot);
-      const Slot ownerNext = info.ownerNext;
+    while (node) {
+      NodeInfo& info = node->info();
+      EventNode* ownerNext = info.ownerNext;
       EventLinkList& list = *_callbackLinkList[static_cast<size_t>(IndexOf(info.eventType))];
-      const Slot next = NextOf(slot);
-      if (info.prev != kNoSlot)
-        SetNext(info.prev, next);
+      if (info.prev)
+        info.prev->SetNext(node->next());
       else
-        list.head = next;
-      if (next != kNoSlot)
-        InfoOf(next).prev = info.prev;
+        list.head = node->next();
+      if (node->next())
+        node->next()->info().prev = info.prev;
       else
         list.tail = info.prev;
       list.count -= 1;
       info.objKey = nullptr;
-      LinkOf(slot) |= kRemovedBit;
+      node->_link |= EventNode::kRemovedBit;
       if (_walkDepth > 0) {
         info.ownerNext = _garbage;
-        _garbage = slot;
+        _garbage = node;
       } else {
-        FreeSlot(slot);
+        FreeNode(node);
       }
-      slot = ownerNext;
+      node = ownerNext;
     }
   }
 
@@ -256,20 +227,14 @@ class SLockList {
     }
     {
       WalkGuard guard(this, &list);
-      Scan(list.head, action);
+      for (EventNode* node = list.head; node;) {
+        EventNode* next = node->next();
+        Prefetch(node);
+        if (IsLive(*node)) action(node->callback);
+        node = next;
+      }
     }
     CheckDelayEvent();
-  }
-
-  // Invokes `action(callback)` for each live callback of `eventType` at once,
-  // like a walk of operator[] (never deferred, and no deferred calls run).
-  template <class F>
-  void Walk(TEventType eventType, F&& action) {
-    const int index = IndexOf(eventType);
-    if (index < 0 || index >= static_cast<int>(_callbackLinkList.size())) return;
-    EventLinkList& list = *_callbackLinkList[static_cast<size_t>(index)];
-    WalkGuard guard(this, &list);
-    Scan(list.head, action);
   }
 
   // Number of registrations of `eventType` still linked.
@@ -284,76 +249,19 @@ class SLockList {
  private:
   static int IndexOf(TEventType eventType) { return static_cast<int>(eventType); }
 
+  // Nodes sit in registration order in their slab, so the nodes a walk needs
+  // next are usually just after this one; ask for them early. A hint only: an
+  // address past the slab is never read.
+  static void Prefetch(const EventNode* node) {
+    __builtin_prefetch(reinterpret_cast<const char*>(node) + kPrefetchAhead);
+  }
+  static constexpr size_t kPrefetchAhead = 8 * sizeof(EventNode);
+
   // An empty callback is registered like any other but never called.
-  static bool IsSet(const TAction& callback) {
-    if constexpr (std::is_constructible_v<bool, const TAction&>) return static_cast<bool>(callback);
+  static bool IsLive(const EventNode& node) {
+    if (node.removed()) return false;
+    if constexpr (std::is_constructible_v<bool, const TAction&>) return static_cast<bool>(node.callback);
     return true;
-  }
-  static bool IsLive(uint32_t link) { return link < kEmptyBit; }
-
-  uint32_t& LinkOf(Slot slot) {
-    const Place place = PlaceOf(slot);
-    return _blocks[place.block].links[place.offset];
-  }
-  NodeInfo& InfoOf(Slot slot) {
-    const Place place = PlaceOf(slot);
-    return _blocks[place.block].infos[place.offset];
-  }
-  TAction& CallbackOf(Slot slot) {
-    const Place place = PlaceOf(slot);
-    return _blocks[place.block].callbacks[place.offset];
-  }
-  Slot NextOf(Slot slot) { return LinkOf(slot) & kSlotMask; }
-  void SetNext(Slot slot, Slot next) {
-    uint32_t& link = LinkOf(slot);
-    link = next | (link & ~kSlotMask);
-  }
-
-  Cursor CursorAt(Slot slot) const {
-    if (slot == kNoSlot) return Cursor{};
-    const Place place = PlaceOf(slot);
-    const Block& block = _blocks[place.block];
-    return Cursor{slot, &block.links[place.offset], &block.callbacks[place.offset],
-                  BlockSlots(place.block) - place.offset};
-  }
-  // Moves to the slot `link` names. Slots of one event usually follow each
-  // other, so the next one is taken as this + 1 when the link agrees; the
-  // prediction lets the scan run ahead of the link loads.
-  void Advance(Cursor& cursor, uint32_t link) const {
-    const Slot next = link & kSlotMask;
-    if (next == cursor.slot + 1 && cursor.left > 1) [[likely]] {
-      cursor.slot += 1;
-      cursor.link += 1;
-      cursor.callback += 1;
-      cursor.left -= 1;
-      return;
-    }
-    cursor = CursorAt(next);
-  }
-
-  // Calls `action` on each live callback from `slot` on. Each link is read
-  // before its callback runs. While links name the slot just after, the scan
-  // runs straight along the block's arrays.
-  template <class F>
-  void Scan(Slot slot, F& action) {
-    while (slot != kNoSlot) {
-      const Place place = PlaceOf(slot);
-      const Block& block = _blocks[place.block];
-      const uint32_t* links = block.links.get();
-      const TAction* callbacks = block.callbacks.get();
-      const uint32_t end = BlockSlots(place.block);
-      for (uint32_t offset = place.offset;; ++offset, ++slot) {
-        const uint32_t link = links[offset];
-        // Live and followed by the next slot of this block: one test.
-        if (link == slot + 1 && offset + 1 != end) [[likely]] {
-          action(callbacks[offset]);
-          continue;
-        }
-        if (IsLive(link)) action(callbacks[offset]);
-        slot = link & kSlotMask;
-        break;
-      }
-    }
   }
 
   struct WalkGuard {
@@ -372,47 +280,81 @@ class SLockList {
   };
 
   void LeaveWalk() {
-    if (--_walkDepth > 0 || _garbage == kNoSlot) return;
-    while (_garbage != kNoSlot) {
-      const Slot slot = _garbage;
-      _garbage = InfoOf(slot).ownerNext;
-      FreeSlot(slot);
+    if (--_walkDepth > 0 || !_garbage) return;
+    while (_garbage) {
+      EventNode* node = _garbage;
+      _garbage = node->info().ownerNext;
+      FreeNode(node);
     }
   }
 
-  // A removed slot's link may still be followed by a running walk, so it
+  // A removed node's `next` may still be followed by a running walk, so it
   // returns to the free chain only once no walk is running.
-  Slot NewSlot() {
-    if (_free != kNoSlot) {
-      const Slot slot = _free;
-      _free = InfoOf(slot).ownerNext;
-      LinkOf(slot) = kNoSlot;
-      InfoOf(slot) = NodeInfo{};
-      return slot;
+  EventNode* NewNode() {
+    if (EventNode* node = _free) {
+      node->_link = 0;
+      _free = node->info().ownerNext;
+      node->info() = NodeInfo{};
+      return node;
     }
-    if (_used == _capacity) {
-      const uint32_t slots = BlockSlots(static_cast<uint32_t>(_blocks.size()));
-      _blocks.emplace_back(slots);
-      _capacity += slots;
-    }
-    const Slot slot = _used++;
-    LinkOf(slot) = kNoSlot;
-    return slot;
+    if (_slabs.empty() || _slabs.back().used == kSlabNodes) _slabs.emplace_back();
+    SlabHandle& slab = _slabs.back();
+    EventNode* node = ::new (static_cast<void*>(slab.block->nodes + slab.used)) EventNode();
+    slab.block->infos[slab.used] = NodeInfo{};
+    ++slab.used;
+    return node;
   }
   // The callback is released here, not at removal: it may be the one running.
-  void FreeSlot(Slot slot) {
-    CallbackOf(slot) = TAction{};
-    LinkOf(slot) = kRemovedBit | kNoSlot;
-    NodeInfo& info = InfoOf(slot);
-    info.prev = kNoSlot;
-    info.ownerNext = _free;
-    _free = slot;
+  void FreeNode(EventNode* node) {
+    node->callback = TAction{};
+    node->_link = EventNode::kRemovedBit;
+    node->info().prev = nullptr;
+    node->info().ownerNext = _free;
+    _free = node;
   }
+
+  // Nodes live in blocks aligned to their size, so a node finds its block
+  // (and its NodeInfo, at the same index) from its own address.
+  static constexpr size_t kBlockBytes = 65536;
+  struct Block;
+  static constexpr size_t kSlabNodes =
+      (kBlockBytes - 64) / sizeof(EventNode) < 4096 ? (kBlockBytes - 64) / sizeof(EventNode) : 4096;
+  struct alignas(64) Block {
+    NodeInfo* infos;
+    EventNode* nodes;
+    alignas(64) unsigned char storage[kSlabNodes * sizeof(EventNode)];
+  };
+  static Block& SlabOf(const EventNode* node) {
+    return *reinterpret_cast<Block*>(reinterpret_cast<uintptr_t>(node) & ~(uintptr_t{kBlockBytes} - 1));
+  }
+  static size_t IndexOf(const EventNode* node) {
+    const Block& block = SlabOf(node);
+    return static_cast<size_t>(reinterpret_cast<const unsigned char*>(node) - block.storage) / sizeof(EventNode);
+  }
+  // One block and its infos; destroys the nodes it handed out.
+  struct SlabHandle {
+    SlabHandle() : block(static_cast<Block*>(::operator new (kBlockBytes, std::align_val_t{kBlockBytes}))) {
+      block->infos = new NodeInfo[kSlabNodes];
+      block->nodes = reinterpret_cast<EventNode*>(block->storage);
+    }
+    SlabHandle(SlabHandle&& other) noexcept : block(std::exchange(other.block, nullptr)), used(other.used) {}
+    SlabHandle(const SlabHandle&) = delete;
+    SlabHandle& operator=(const SlabHandle&) = delete;
+    SlabHandle& operator=(SlabHandle&&) = delete;
+    ~SlabHandle() {
+      if (!block) return;
+      for (size_t i = 0; i < used; ++i) block->nodes[i].~EventNode();
+      delete[] block->infos;
+      ::operator delete (block, std::align_val_t{kBlockBytes});
+    }
+    Block* block;
+    size_t used = 0;
+  };
 
   // The registrations of one owner, in registration order, chained by ownerNext.
   struct OwnerChain {
-    Slot head = kNoSlot;
-    Slot tail = kNoSlot;
+    EventNode* head = nullptr;
+    EventNode* tail = nullptr;
   };
 
   // Runs deferred calls first in, first out. A deferred call whose event is
@@ -440,12 +382,9 @@ class SLockList {
   std::vector<std::unique_ptr<EventLinkList>> _callbackLinkList;
   std::unordered_map<const void*, OwnerChain> _items;
   std::deque<DelayEventNode> _delayEventList;
-  // Block arrays never move once made, so a walk may hold pointers into them.
-  std::vector<Block> _blocks;
-  Slot _used = 0;
-  Slot _capacity = 0;
-  Slot _free = kNoSlot;
-  Slot _garbage = kNoSlot;
+  std::vector<SlabHandle> _slabs;
+  EventNode* _free = nullptr;
+  EventNode* _garbage = nullptr;
   int _walkDepth = 0;
   bool _inDelayCheck = false;
 };
