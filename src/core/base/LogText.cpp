@@ -1,11 +1,10 @@
 #include "core/base/LogText.h"
 
-#include <cxxabi.h>
-
 #include <array>
 #include <charconv>
-#include <cstdlib>
-#include <memory>
+#include <typeindex>
+
+#include "core/base/ReflectionUtils.h"
 
 namespace Master {
 
@@ -23,10 +22,7 @@ std::string LogText::ShortestFloat(double value, bool single, bool upperExponent
 }
 
 std::string LogText::FullTypeName(const std::type_info& type) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                   std::free);
-  return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+  return ReflectionUtils::TypeName(std::type_index(type));
 }
 
 std::string LogText::ShortTypeName(const std::type_info& type) {

@@ -1,10 +1,10 @@
 // Time stamps, dates and durations as text. Local time is UTC plus the clock's offset.
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 
 #include "core/base/Now.h"
 #include "core/base/NumberFormat.h"
+#include "core/base/Saturating.h"
 #include "core/base/TimeText.h"
 
 namespace Master {
@@ -24,12 +24,6 @@ struct DateParts {
 
 // Calendar dates stay within years -32767..32767; a time beyond shows as that limit.
 constexpr int64_t kCalendarLimit = 30000LL * 365 * kDay;
-
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-  int64_t sum = 0;
-  if (!__builtin_add_overflow(a, b, &sum)) return sum;
-  return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-}
 
 DateParts Split(int64_t secondsOfEpoch) {
   using namespace std::chrono;
@@ -72,18 +66,18 @@ int64_t TimeText::DateToTimeStampMill(std::chrono::local_time<std::chrono::milli
 }
 
 std::chrono::local_seconds TimeText::TimeStampToDate(int64_t seconds) {
-  return std::chrono::local_seconds{std::chrono::seconds{SaturatingAdd(seconds, UtcOffsetSeconds())}};
+  return std::chrono::local_seconds{std::chrono::seconds{Saturating::Add(seconds, UtcOffsetSeconds())}};
 }
 
 std::string TimeText::TimeStampFormat(int64_t seconds) {
-  return Format(SaturatingAdd(seconds, UtcOffsetSeconds()), '-', ' ', true);
+  return Format(Saturating::Add(seconds, UtcOffsetSeconds()), '-', ' ', true);
 }
 std::string TimeText::TimeStampFormatDate(int64_t seconds) {
-  return Format(SaturatingAdd(seconds, UtcOffsetSeconds()), '-', ' ', false);
+  return Format(Saturating::Add(seconds, UtcOffsetSeconds()), '-', ' ', false);
 }
 std::string TimeText::ConvertTimestampToDateTime(int64_t seconds) { return Format(seconds, '/', ' ', true); }
 std::string TimeText::TimeLogStr(int64_t seconds) {
-  return seconds == 0 ? "0" : Format(SaturatingAdd(seconds, UtcOffsetSeconds()), '/', '/', true);
+  return seconds == 0 ? "0" : Format(Saturating::Add(seconds, UtcOffsetSeconds()), '/', '/', true);
 }
 
 std::string TimeText::FormatSeconds(int64_t seconds, int maxCount) {
