@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ads/position/AdPosition.h"
+#include "core/GameTimeData.h"
 #include "core/PlayerPrefsMgr.h"
 #include "core/base/Now.h"
 #include "core/base/Saturating.h"
@@ -16,8 +17,8 @@ namespace sdk::ad::filter {
 using Master::PlayerPrefsMgr;
 
 namespace {
-// 2200-01-01 00:00:00 UTC in milliseconds: no show is saved later than that.
-constexpr int64_t kMaxSavedMillis = 7'258'118'400'000;
+// The end of the calendar's sane window, in milliseconds: no show is saved later than that.
+constexpr int64_t kMaxSavedMillis = Master::GameTimeData::kMaxSaneTime * 1000;
 }  // namespace
 
 AdFilterTime::AdFilterTime(const std::string& name, std::string abKey, int32_t defaultTimeInterval,
