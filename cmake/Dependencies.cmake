@@ -34,3 +34,30 @@ if(BK_BUILD_BENCH)
   find_package(Boost)  # signals2, the comparison in DispatchBench
   bk_require_for(BK_BUILD_BENCH benchmark Boost)
 endif()
+
+# Window, drawing, text, images and sound.
+find_package(SDL2 REQUIRED)
+find_package(SDL2_ttf REQUIRED)
+find_package(SDL2_image REQUIRED)
+find_package(SDL2_mixer REQUIRED)
+
+# Collision world (no dynamics). Its own CMake config is broken; pkg-config is not.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+
+# Recast, Detour and DetourCrowd ship no CMake config.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+foreach(lib Recast Detour DetourCrowd)
+  find_library(RECAST_${lib}_LIBRARY ${lib} REQUIRED)
+endforeach()
+add_library(bk_recast INTERFACE)
+target_include_directories(bk_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(bk_recast INTERFACE
+  ${RECAST_DetourCrowd_LIBRARY} ${RECAST_Detour_LIBRARY} ${RECAST_Recast_LIBRARY})
+
+# Secrets at rest (client) and password hashes (back end).
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+
+# The reference back end's HTTP server, and PostgreSQL storage for it.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(PQXX REQUIRED IMPORTED_TARGET libpqxx)

@@ -9,7 +9,7 @@ set(BK_INSTALL_ASSETSDIR ${CMAKE_INSTALL_DATADIR}/brindlekeep)
 install(TARGETS brindlekeep RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${BK_INSTALL_ASSETSDIR} COMPONENT game)
 
-install(TARGETS bk_base bk_crypto bk_tweening bk_engine bk_system bk_tweeny
+install(TARGETS bk_base bk_crypto bk_tweening bk_engine bk_system bk_tweeny bk_recast
   EXPORT BrindlekeepTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
   INCLUDES DESTINATION ${BK_INSTALL_INCLUDEDIR})

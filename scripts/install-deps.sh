@@ -11,6 +11,12 @@ packages=(
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
   libsqlite3-dev libtweeny-dev libcli11-dev libspdlog-dev libfmt-dev
   libpugixml-dev
+  # window, drawing, text, images and sound; the fonts the UI names
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core fonts-wqy-microhei
+  # collision and navigation
+  libbullet-dev librecast-dev
+  # secrets at rest, password hashes, the back end's HTTP server and its PostgreSQL storage
+  libsodium-dev libcpp-httplib-dev libpqxx-dev
   # tests (GTest, GMock) and benchmarks (Google Benchmark; Boost.Signals2 as a comparison)
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
 )
