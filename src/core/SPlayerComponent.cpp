@@ -13,7 +13,9 @@
 #include "core/SPlayer.h"
 #include "core/Util.h"
 #include "core/base/SystemState.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/WebRequest.h"
+#include "ui/tw.h"
 
 namespace Master {
 
@@ -27,8 +29,11 @@ SPlayerComponent::SPlayerComponent()
                    "https://www.amazon.com", "https://www.wikipedia.org", "https://www.cloudflare.com",
                    "https://www.github.com", "https://www.mozilla.org"} {}
 
+// The tweening library's own clock runs on scaled time whether or not the game is running;
+// the framework's manual clock moves inside SPlayer::Update.
 void SPlayerComponent::Update() {
   if (_player) _player->Update();
+  tw::Manager().Update(engine::Time::deltaTime());
 }
 
 void SPlayerComponent::OnApplicationPause(bool paused) {

@@ -28,6 +28,15 @@ void SetScene(GameObject& object, int scene, auto& setter) {
 Object::Object() : instanceId_(NextInstanceId()) {}
 Object::Object(const Object&) : instanceId_(NextInstanceId()) {}
 
+Object::~Object() {
+  if (life_) *life_ = false;
+}
+
+std::shared_ptr<const bool> Object::LifeToken() const {
+  if (!life_) life_ = std::make_shared<bool>(true);
+  return life_;
+}
+
 void Object::Destroy(GameObject* object, float delay) {
   if (object == nullptr) return;
   Runtime& runtime = Runtime::Current();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -13,8 +14,11 @@ class Transform;
 
 class Object {
  public:
-  virtual ~Object() = default;
+  virtual ~Object();
   int32_t GetInstanceID() const { return instanceId_; }
+  // A flag that stays true while this object exists and turns false when it is freed; made on
+  // first request, so objects nobody watches pay nothing.
+  std::shared_ptr<const bool> LifeToken() const;
 
   // Destroys the object (with its children) at the end of the frame, or after `delay`
   // seconds of scaled time. Destroying twice is harmless.
@@ -47,6 +51,21 @@ class Object {
   static GameObject* InstantiateTree(const GameObject& original, Transform* parent, class ObjectRemap& remap);
 
   int32_t instanceId_;
+  mutable std::shared_ptr<bool> life_;
+};
+
+// A non-owning reference that reads null once its object is freed.
+template <class T>
+class ObjectRef {
+ public:
+  ObjectRef() = default;
+  explicit ObjectRef(T* object) : object_(object), life_(object ? object->LifeToken() : nullptr) {}
+  T* get() const { return life_ && *life_ ? object_ : nullptr; }
+  explicit operator bool() const { return get() != nullptr; }
+
+ private:
+  T* object_ = nullptr;
+  std::shared_ptr<const bool> life_;
 };
 
 // Free-standing spellings for code outside behaviours.
