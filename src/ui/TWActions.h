@@ -169,8 +169,8 @@ class TWBezierFromTo : public TWAction {
 // A cubic curve in x, y and z from start to end.
 class TWBezierFromToXZY : public TWAction {
  public:
-  TWBezierFromToXZY(float duration, base::Vector3 from, base::Vector3 to, float length1, float height1,
-                    float length2, float height2, int dir);
+  TWBezierFromToXZY(float duration, base::Vector3 from, base::Vector3 to, float length1, float height1, float length2,
+                    float height2, int dir);
   // None.
   tweening::Tween ApplyTween(uitk::GObject* target) override;
   tweening::Tween ApplyTween(engine::Transform* target) override;
@@ -180,8 +180,8 @@ class TWBezierFromToXZY : public TWAction {
 
 class TWPath : public TWAction {
  public:
-  TWPath(float duration, std::vector<base::Vector3> path, tweening::PathType pathType,
-         tweening::PathMode pathMode, int resolution, std::optional<base::Color> gizmoColor);
+  TWPath(float duration, std::vector<base::Vector3> path, tweening::PathType pathType, tweening::PathMode pathMode,
+         int resolution, std::optional<base::Color> gizmoColor);
   tweening::Tween ApplyTween(uitk::GObject* target) override;
   tweening::Tween ApplyTween(engine::Transform* target) override;
 

@@ -68,8 +68,7 @@ tweening::Tween TWMoveTo::ApplyTween(engine::Transform* target) {
   TransformRef ref(target);
   const bool moveZ = _isMoveZ;
   auto tween = tw::Manager().ToVec3([ref] { return LocalPosition(ref); },
-                                    [ref, moveZ](Vector3 v) { SetLocalPosition(ref, v, moveZ); }, _position,
-                                    _duration);
+                                    [ref, moveZ](Vector3 v) { SetLocalPosition(ref, v, moveZ); }, _position, _duration);
   return Configure(tween.SetRelative(relative()), target);
 }
 
@@ -91,24 +90,24 @@ Vector3 TWMoveAxisTo::EndVector() const {
 tweening::Tween TWMoveAxisTo::ApplyTween(uitk::GObject* target) {
   UiRef ref(target);
   const bool moveZ = _axis == kAxisZ;
-  auto tween = tw::Manager().ToVec3([ref] { return UiPosition(ref); },
-                                    [ref, moveZ](Vector3 v) { SetUiPosition(ref, v, moveZ); }, EndVector(), _duration,
-                                    Axis(_axis));
+  auto tween =
+      tw::Manager().ToVec3([ref] { return UiPosition(ref); }, [ref, moveZ](Vector3 v) { SetUiPosition(ref, v, moveZ); },
+                           EndVector(), _duration, Axis(_axis));
   return Configure(tween.SetRelative(relative()), target);
 }
 
 tweening::Tween TWMoveAxisTo::ApplyTween(engine::Transform* target) {
   TransformRef ref(target);
-  auto tween = tw::Manager().ToVec3([ref] { return LocalPosition(ref); },
-                                    [ref](Vector3 v) { SetLocalPosition(ref, v, true); }, EndVector(), _duration,
-                                    Axis(_axis));
+  auto tween =
+      tw::Manager().ToVec3([ref] { return LocalPosition(ref); }, [ref](Vector3 v) { SetLocalPosition(ref, v, true); },
+                           EndVector(), _duration, Axis(_axis));
   return Configure(tween.SetRelative(relative()), target);
 }
 
 tweening::Tween TWMoveAxisTo::ApplyTween(ITweenBody* target) {
-  auto tween = tw::Manager().ToVec3([target] { return BodyPosition(target); },
-                                    [target](Vector3 v) { MoveBody(target, v, true); }, EndVector(), _duration,
-                                    Axis(_axis));
+  auto tween =
+      tw::Manager().ToVec3([target] { return BodyPosition(target); },
+                           [target](Vector3 v) { MoveBody(target, v, true); }, EndVector(), _duration, Axis(_axis));
   return Configure(tween.SetRelative(relative()), target);
 }
 
@@ -229,17 +228,17 @@ tweening::ShakeOptions ShakeWith(float strength, int vibrato, float randomness, 
 
 tweening::Tween TWShake::ApplyTween(uitk::GObject* target) {
   UiRef ref(target);
-  auto tween = tw::Manager().Shake([ref] { return UiPosition(ref); },
-                                   [ref](Vector3 v) { SetUiPosition(ref, v, false); }, _duration,
-                                   ShakeWith(_strength, _vibrato, _randomness, true));
+  auto tween =
+      tw::Manager().Shake([ref] { return UiPosition(ref); }, [ref](Vector3 v) { SetUiPosition(ref, v, false); },
+                          _duration, ShakeWith(_strength, _vibrato, _randomness, true));
   return Configure(tween, target);
 }
 
 tweening::Tween TWShake::ApplyTween(engine::Transform* target) {
   TransformRef ref(target);
-  auto tween = tw::Manager().Shake([ref] { return LocalPosition(ref); },
-                                   [ref](Vector3 v) { SetLocalPosition(ref, v, true); }, _duration,
-                                   ShakeWith(_strength, _vibrato, _randomness, false));
+  auto tween =
+      tw::Manager().Shake([ref] { return LocalPosition(ref); }, [ref](Vector3 v) { SetLocalPosition(ref, v, true); },
+                          _duration, ShakeWith(_strength, _vibrato, _randomness, false));
   return Configure(tween, target);
 }
 

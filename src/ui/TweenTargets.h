@@ -30,8 +30,7 @@ class ITweenBody {
 // A toolkit object that may be disposed or freed while a tween still refers to it.
 class UiRef {
  public:
-  explicit UiRef(uitk::GObject* object)
-      : _object(object ? object->weak_from_this() : std::weak_ptr<uitk::GObject>()) {}
+  explicit UiRef(uitk::GObject* object) : _object(object ? object->weak_from_this() : std::weak_ptr<uitk::GObject>()) {}
   // The object while it lives and is not disposed; the shared pointer keeps it for the call.
   std::shared_ptr<uitk::GObject> lock() const {
     auto object = _object.lock();

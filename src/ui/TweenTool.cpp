@@ -15,7 +15,7 @@
 namespace Master {
 namespace {
 
-constexpr int Ease(tweening::Ease ease) { return static_cast<int>(ease); }
+using tweening::Ease;
 
 std::vector<TWActionPtr> Actions(std::initializer_list<TWActionPtr> list) { return {list}; }
 
@@ -30,9 +30,9 @@ template <class MakeStep>
 std::vector<TWActionPtr> CountingSteps(int64_t from, int64_t to, float duration, MakeStep makeStep) {
   const auto a = static_cast<int64_t>(static_cast<double>(from) + 0.2 * static_cast<double>(to - from));
   const auto b = static_cast<int64_t>(static_cast<double>(from) + 0.8 * static_cast<double>(to - from));
-  return {makeStep(from, a, 0.117f * duration, Ease(tweening::Ease::Linear)),
-          makeStep(a, b, 0.181f * duration, Ease(tweening::Ease::Linear)),
-          makeStep(b, to, 0.702f * duration, Ease(tweening::Ease::OutQuart))};
+  return {makeStep(from, a, 0.117f * duration, tweening::Ease::Linear),
+          makeStep(a, b, 0.181f * duration, tweening::Ease::Linear),
+          makeStep(b, to, 0.702f * duration, tweening::Ease::OutQuart)};
 }
 
 }  // namespace
@@ -60,8 +60,8 @@ void TweenTool::RunBezierJump(uitk::GObject* node, float normalScale, float toX,
     auto object = ref.lock();
     if (!object) return;
     uitk::GObject* target = object.get();
-    tw::RunTween(target, tw::Sequence(Actions({tw::ScaleTo(0.4f, normalScale * 1.5f, Ease(tweening::Ease::InQuad)),
-                                               tw::ScaleTo(0.5f, normalScale * 0.7f, Ease(tweening::Ease::OutQuad))})));
+    tw::RunTween(target, tw::Sequence(Actions({tw::ScaleTo(0.4f, normalScale * 1.5f, tweening::Ease::InQuad),
+                                               tw::ScaleTo(0.5f, normalScale * 0.7f, tweening::Ease::OutQuad)})));
     const int dir = RandomUtil::sign();
     auto curve = tw::RunTween(target, tw::BezierFromTo(0.6f, x, y, toX, toY, 0.2f, 0.2f, 0.8f, 0.2f, dir));
     if (onFinish) curve.OnComplete(onFinish);
@@ -93,7 +93,7 @@ void TweenTool::RunNumber(uitk::GObject* node, int64_t fromValue, int64_t toValu
   node->text(FormatStart(fromValue, numberMode, prefix, suffix));
   RunPulse(node, duration);
   tw::RunTween(node, tw::Sequence(CountingSteps(fromValue, toValue, duration,
-                                                [&](int64_t from, int64_t to, float d, int ease) -> TWActionPtr {
+                                                [&](int64_t from, int64_t to, float d, Ease ease) -> TWActionPtr {
                                                   return tw::TextIntFromTo(d, from, to, numberMode, prefix, suffix,
                                                                            ease);
                                                 })));
@@ -107,7 +107,7 @@ void TweenTool::RunTemplateValue(uitk::GObject* node, int64_t fromValue, int64_t
   field->FlushVars();
   RunPulse(node, duration);
   tw::RunTween(node, tw::Sequence(CountingSteps(fromValue, toValue, duration,
-                                                [&](int64_t from, int64_t to, float d, int ease) -> TWActionPtr {
+                                                [&](int64_t from, int64_t to, float d, Ease ease) -> TWActionPtr {
                                                   return tw::TextTemplateValueFromTo(d, from, to, key, ease);
                                                 })));
 }
@@ -137,8 +137,8 @@ void TweenTool::ShowFlyAni(const std::string& iconUrl, uitk::GComponent* parent,
   ShowFly(false, iconUrl, parent, flyToTarget, count, startX, startY, width, std::move(onOneFinish));
 }
 
-void TweenTool::ShowFlyAni2(const std::string& iconUrl, uitk::GComponent* parent, uitk::GObject* flyToTarget,
-                            int count, float startX, float startY, float width, std::function<void()> onOneFinish) {
+void TweenTool::ShowFlyAni2(const std::string& iconUrl, uitk::GComponent* parent, uitk::GObject* flyToTarget, int count,
+                            float startX, float startY, float width, std::function<void()> onOneFinish) {
   ShowFly(true, iconUrl, parent, flyToTarget, count, startX, startY, width, std::move(onOneFinish));
 }
 
@@ -182,8 +182,8 @@ void TweenTool::CreateFlyCoin(const std::string& iconUrl, uitk::GComponent* pare
     tw::RunTween(object.get(), tw::AlphaTo(0.2f, 0.0f));
     tw::RunTween(object.get(), tw::ScaleTo(0.3f, 2.0f));
   };
-  tw::RunTween(container, tw::Sequence(Actions({tw::MoveTo(delay + 0.2f, burst, Ease(tweening::Ease::OutQuart)),
-                                                tw::MoveTo(0.8f, end, Ease(tweening::Ease::OutQuart)),
+  tw::RunTween(container, tw::Sequence(Actions({tw::MoveTo(delay + 0.2f, burst, tweening::Ease::OutQuart),
+                                                tw::MoveTo(0.8f, end, tweening::Ease::OutQuart),
                                                 tw::SeqCallback(std::move(arrive)), tw::RemoveSelf(0.3f)})));
 }
 
@@ -196,7 +196,7 @@ void TweenTool::CreateFlyCoin2(const std::string& iconUrl, uitk::GComponent* par
   auto jump = [ref, end, onFinish = std::move(onFinish)] {
     if (auto object = ref.lock()) RunBezierJump(object.get(), 1, end.x, end.y, onFinish);
   };
-  tw::RunTween(container, tw::Sequence(Actions({tw::MoveTo(delay + 0.2f, burst, Ease(tweening::Ease::OutQuart)),
+  tw::RunTween(container, tw::Sequence(Actions({tw::MoveTo(delay + 0.2f, burst, tweening::Ease::OutQuart),
                                                 tw::SeqCallback(std::move(jump))})));
 }
 

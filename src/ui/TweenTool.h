@@ -25,8 +25,8 @@ class TweenTool {
                                float duration);
   static void ShowFlyAni(const std::string& iconUrl, uitk::GComponent* parent, uitk::GObject* flyToTarget, int count,
                          float startX, float startY, float width, std::function<void()> onOneFinish);
-  static void ShowFlyAni2(const std::string& iconUrl, uitk::GComponent* parent, uitk::GObject* flyToTarget,
-                          int count, float startX, float startY, float width, std::function<void()> onOneFinish);
+  static void ShowFlyAni2(const std::string& iconUrl, uitk::GComponent* parent, uitk::GObject* flyToTarget, int count,
+                          float startX, float startY, float width, std::function<void()> onOneFinish);
   static void CreateFlyCoin(const std::string& iconUrl, uitk::GComponent* parent, uitk::GObject* flyToTarget,
                             float delay, float startX, float startY, float width, std::function<void()> onFinish);
   static void CreateFlyCoin2(const std::string& iconUrl, uitk::GComponent* parent, uitk::GObject* flyToTarget,
@@ -40,9 +40,9 @@ class TweenTool {
  private:
   // Steps 1 to 3 of a fly coin: the container with its icon, placed at the start; the end
   // point and the burst point in the parent's space. Null unless icon, parent and target are given.
-  static uitk::GComponent* MakeFlyCoin(const std::string& iconUrl, uitk::GComponent* parent,
-                                       uitk::GObject* flyToTarget, float startX, float startY, float width,
-                                       base::Vector2& end, base::Vector2& burst);
+  static uitk::GComponent* MakeFlyCoin(const std::string& iconUrl, uitk::GComponent* parent, uitk::GObject* flyToTarget,
+                                       float startX, float startY, float width, base::Vector2& end,
+                                       base::Vector2& burst);
   static void ShowFly(bool second, const std::string& iconUrl, uitk::GComponent* parent, uitk::GObject* flyToTarget,
                       int count, float startX, float startY, float width, std::function<void()> onOneFinish);
 };

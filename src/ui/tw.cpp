@@ -37,60 +37,60 @@ const tweening::Setter<float>& tw::s_emptyFloatSetter() { return State().emptySe
 
 namespace {
 template <class T, class... Args>
-std::shared_ptr<T> Make(int ease, Args&&... args) {
+std::shared_ptr<T> Make(tweening::Ease ease, Args&&... args) {
   auto action = std::make_shared<T>(std::forward<Args>(args)...);
-  action->_ease = ease;
+  action->_ease = static_cast<int>(ease);
   return action;
 }
 }  // namespace
 
-tw::Ptr<TWMoveTo> tw::MoveTo(float d, Vector2 p, int ease) { return Make<TWMoveTo>(ease, d, p.x, p.y); }
-tw::Ptr<TWMoveTo> tw::MoveTo(float d, float x, float y, int ease) { return Make<TWMoveTo>(ease, d, x, y); }
-tw::Ptr<TWMoveTo> tw::MoveTo(float d, float x, float y, float z, int ease) { return Make<TWMoveTo>(ease, d, x, y, z); }
-tw::Ptr<TWMoveBy> tw::MoveBy(float d, Vector2 p, int ease) { return Make<TWMoveBy>(ease, d, p.x, p.y); }
-tw::Ptr<TWMoveBy> tw::MoveBy(float d, float x, float y, int ease) { return Make<TWMoveBy>(ease, d, x, y); }
-tw::Ptr<TWMoveBy> tw::MoveBy(float d, float x, float y, float z, int ease) { return Make<TWMoveBy>(ease, d, x, y, z); }
-tw::Ptr<TWMoveAxisTo> tw::MoveToX(float d, float v, int ease) { return Make<TWMoveAxisTo>(ease, d, v, kAxisX); }
-tw::Ptr<TWMoveAxisTo> tw::MoveToY(float d, float v, int ease) { return Make<TWMoveAxisTo>(ease, d, v, kAxisY); }
-tw::Ptr<TWMoveAxisTo> tw::MoveToZ(float d, float v, int ease) { return Make<TWMoveAxisTo>(ease, d, v, kAxisZ); }
-tw::Ptr<TWMoveAxisBy> tw::MoveByX(float d, float v, int ease) { return Make<TWMoveAxisBy>(ease, d, v, kAxisX); }
-tw::Ptr<TWMoveAxisBy> tw::MoveByY(float d, float v, int ease) { return Make<TWMoveAxisBy>(ease, d, v, kAxisY); }
-tw::Ptr<TWMoveAxisBy> tw::MoveByZ(float d, float v, int ease) { return Make<TWMoveAxisBy>(ease, d, v, kAxisZ); }
+tw::Ptr<TWMoveTo> tw::MoveTo(float d, Vector2 p, Ease ease) { return Make<TWMoveTo>(ease, d, p.x, p.y); }
+tw::Ptr<TWMoveTo> tw::MoveTo(float d, float x, float y, Ease ease) { return Make<TWMoveTo>(ease, d, x, y); }
+tw::Ptr<TWMoveTo> tw::MoveTo(float d, float x, float y, float z, Ease ease) { return Make<TWMoveTo>(ease, d, x, y, z); }
+tw::Ptr<TWMoveBy> tw::MoveBy(float d, Vector2 p, Ease ease) { return Make<TWMoveBy>(ease, d, p.x, p.y); }
+tw::Ptr<TWMoveBy> tw::MoveBy(float d, float x, float y, Ease ease) { return Make<TWMoveBy>(ease, d, x, y); }
+tw::Ptr<TWMoveBy> tw::MoveBy(float d, float x, float y, float z, Ease ease) { return Make<TWMoveBy>(ease, d, x, y, z); }
+tw::Ptr<TWMoveAxisTo> tw::MoveToX(float d, float v, Ease ease) { return Make<TWMoveAxisTo>(ease, d, v, kAxisX); }
+tw::Ptr<TWMoveAxisTo> tw::MoveToY(float d, float v, Ease ease) { return Make<TWMoveAxisTo>(ease, d, v, kAxisY); }
+tw::Ptr<TWMoveAxisTo> tw::MoveToZ(float d, float v, Ease ease) { return Make<TWMoveAxisTo>(ease, d, v, kAxisZ); }
+tw::Ptr<TWMoveAxisBy> tw::MoveByX(float d, float v, Ease ease) { return Make<TWMoveAxisBy>(ease, d, v, kAxisX); }
+tw::Ptr<TWMoveAxisBy> tw::MoveByY(float d, float v, Ease ease) { return Make<TWMoveAxisBy>(ease, d, v, kAxisY); }
+tw::Ptr<TWMoveAxisBy> tw::MoveByZ(float d, float v, Ease ease) { return Make<TWMoveAxisBy>(ease, d, v, kAxisZ); }
 
 // Two values (or a 2D vector) fix z at 1 for "to" and leave it unset for "by"; one or three
 // values set all three.
-tw::Ptr<TWScaleTo> tw::ScaleTo(float d, float s, int ease) { return Make<TWScaleTo>(ease, d, Vector3{s, s, s}, true); }
-tw::Ptr<TWScaleTo> tw::ScaleTo(float d, Vector2 s, int ease) {
+tw::Ptr<TWScaleTo> tw::ScaleTo(float d, float s, Ease ease) { return Make<TWScaleTo>(ease, d, Vector3{s, s, s}, true); }
+tw::Ptr<TWScaleTo> tw::ScaleTo(float d, Vector2 s, Ease ease) {
   return Make<TWScaleTo>(ease, d, Vector3{s.x, s.y, 1}, true);
 }
-tw::Ptr<TWScaleTo> tw::ScaleTo(float d, float sx, float sy, int ease) {
+tw::Ptr<TWScaleTo> tw::ScaleTo(float d, float sx, float sy, Ease ease) {
   return Make<TWScaleTo>(ease, d, Vector3{sx, sy, 1}, true);
 }
-tw::Ptr<TWScaleTo> tw::ScaleTo(float d, float sx, float sy, float sz, int ease) {
+tw::Ptr<TWScaleTo> tw::ScaleTo(float d, float sx, float sy, float sz, Ease ease) {
   return Make<TWScaleTo>(ease, d, Vector3{sx, sy, sz}, true);
 }
-tw::Ptr<TWScaleBy> tw::ScaleBy(float d, float s, int ease) { return Make<TWScaleBy>(ease, d, Vector3{s, s, s}, true); }
-tw::Ptr<TWScaleBy> tw::ScaleBy(float d, Vector2 s, int ease) {
+tw::Ptr<TWScaleBy> tw::ScaleBy(float d, float s, Ease ease) { return Make<TWScaleBy>(ease, d, Vector3{s, s, s}, true); }
+tw::Ptr<TWScaleBy> tw::ScaleBy(float d, Vector2 s, Ease ease) {
   return Make<TWScaleBy>(ease, d, Vector3{s.x, s.y, 0}, false);
 }
-tw::Ptr<TWScaleBy> tw::ScaleBy(float d, float sx, float sy, int ease) {
+tw::Ptr<TWScaleBy> tw::ScaleBy(float d, float sx, float sy, Ease ease) {
   return Make<TWScaleBy>(ease, d, Vector3{sx, sy, 0}, false);
 }
-tw::Ptr<TWScaleBy> tw::ScaleBy(float d, float sx, float sy, float sz, int ease) {
+tw::Ptr<TWScaleBy> tw::ScaleBy(float d, float sx, float sy, float sz, Ease ease) {
   return Make<TWScaleBy>(ease, d, Vector3{sx, sy, sz}, true);
 }
 
-tw::Ptr<TWRotateTo> tw::RotateTo(float d, float r, int ease) { return Make<TWRotateTo>(ease, d, r); }
-tw::Ptr<TWRotateBy> tw::RotateBy(float d, float r, int ease) { return Make<TWRotateBy>(ease, d, r); }
-tw::Ptr<TWRotateXTo> tw::RotateXTo(float d, float r, int ease) { return Make<TWRotateXTo>(ease, d, r); }
-tw::Ptr<TWRotateXBy> tw::RotateXBy(float d, float r, int ease) { return Make<TWRotateXBy>(ease, d, r); }
-tw::Ptr<TWRotateYTo> tw::RotateYTo(float d, float r, int ease) { return Make<TWRotateYTo>(ease, d, r); }
-tw::Ptr<TWRotateYBy> tw::RotateYBy(float d, float r, int ease) { return Make<TWRotateYBy>(ease, d, r); }
-tw::Ptr<TWRotateZTo> tw::RotateZTo(float d, float r, int ease) { return Make<TWRotateZTo>(ease, d, r); }
-tw::Ptr<TWRotateZBy> tw::RotateZBy(float d, float r, int ease) { return Make<TWRotateZBy>(ease, d, r); }
+tw::Ptr<TWRotateTo> tw::RotateTo(float d, float r, Ease ease) { return Make<TWRotateTo>(ease, d, r); }
+tw::Ptr<TWRotateBy> tw::RotateBy(float d, float r, Ease ease) { return Make<TWRotateBy>(ease, d, r); }
+tw::Ptr<TWRotateXTo> tw::RotateXTo(float d, float r, Ease ease) { return Make<TWRotateXTo>(ease, d, r); }
+tw::Ptr<TWRotateXBy> tw::RotateXBy(float d, float r, Ease ease) { return Make<TWRotateXBy>(ease, d, r); }
+tw::Ptr<TWRotateYTo> tw::RotateYTo(float d, float r, Ease ease) { return Make<TWRotateYTo>(ease, d, r); }
+tw::Ptr<TWRotateYBy> tw::RotateYBy(float d, float r, Ease ease) { return Make<TWRotateYBy>(ease, d, r); }
+tw::Ptr<TWRotateZTo> tw::RotateZTo(float d, float r, Ease ease) { return Make<TWRotateZTo>(ease, d, r); }
+tw::Ptr<TWRotateZBy> tw::RotateZBy(float d, float r, Ease ease) { return Make<TWRotateZBy>(ease, d, r); }
 
-tw::Ptr<TWAlphaTo> tw::AlphaTo(float d, float alpha, int /*ease*/) { return std::make_shared<TWAlphaTo>(d, alpha); }
-tw::Ptr<TWShake> tw::Shake(float d, float strength, int ease) { return Make<TWShake>(ease, d, strength); }
+tw::Ptr<TWAlphaTo> tw::AlphaTo(float d, float alpha, Ease /*ease*/) { return std::make_shared<TWAlphaTo>(d, alpha); }
+tw::Ptr<TWShake> tw::Shake(float d, float strength, Ease ease) { return Make<TWShake>(ease, d, strength); }
 
 tw::Ptr<TWBezierFromTo> tw::BezierFromTo(float d, float fromX, float fromY, float toX, float toY, float length1,
                                          float height1, float length2, float height2, int dir) {
@@ -101,21 +101,21 @@ tw::Ptr<TWBezierFromToXZY> tw::BezierFromTo(float d, Vector3 fromPos, Vector3 to
   return std::make_shared<TWBezierFromToXZY>(d, fromPos, toPos, length1, height1, length2, height2, dir);
 }
 
-tw::Ptr<TWPath> tw::Path(float d, std::vector<Vector3> path, int ease, tweening::PathType pathType,
+tw::Ptr<TWPath> tw::Path(float d, std::vector<Vector3> path, Ease ease, tweening::PathType pathType,
                          tweening::PathMode pathMode, int resolution, std::optional<base::Color> gizmoColor) {
   return Make<TWPath>(ease, d, std::move(path), pathType, pathMode, resolution, gizmoColor);
 }
 
 tw::Ptr<TWNumberFromTo> tw::NumberFromTo(float d, float fromValue, float toValue,
-                                         std::function<void(float)> stepCallback, int ease) {
+                                         std::function<void(float)> stepCallback, Ease ease) {
   return Make<TWNumberFromTo>(ease, d, fromValue, toValue, std::move(stepCallback));
 }
 tw::Ptr<TWTextIntFromTo> tw::TextIntFromTo(float d, int64_t fromValue, int64_t toValue, NumberMode numberMode,
-                                           std::string prefix, std::string suffix, int ease) {
+                                           std::string prefix, std::string suffix, Ease ease) {
   return Make<TWTextIntFromTo>(ease, d, fromValue, toValue, numberMode, std::move(prefix), std::move(suffix));
 }
 tw::Ptr<TWTextTemplateValueFromTo> tw::TextTemplateValueFromTo(float d, int64_t fromValue, int64_t toValue,
-                                                               std::string key, int ease) {
+                                                               std::string key, Ease ease) {
   return Make<TWTextTemplateValueFromTo>(ease, d, fromValue, toValue, std::move(key));
 }
 

@@ -15,6 +15,7 @@
 #include "platform/base/Color.h"
 #include "platform/base/Vector2.h"
 #include "platform/base/Vector3.h"
+#include "platform/tweening/Ease.h"
 #include "platform/tweening/PathOptions.h"
 #include "platform/tweening/Tween.h"
 #include "platform/tweening/TweenManager.h"
@@ -27,6 +28,7 @@ class tw {
  public:
   using Vector2 = base::Vector2;
   using Vector3 = base::Vector3;
+  using Ease = tweening::Ease;
   template <class T>
   using Ptr = std::shared_ptr<T>;
 
@@ -34,52 +36,52 @@ class tw {
   static tweening::TweenManager& Manager();
 
   // ---- factories -----------------------------------------------------------
-  static Ptr<TWMoveTo> MoveTo(float duration, Vector2 position, int ease = 0);
-  static Ptr<TWMoveTo> MoveTo(float duration, float x, float y, int ease = 0);
-  static Ptr<TWMoveTo> MoveTo(float duration, float x, float y, float z, int ease = 0);
-  static Ptr<TWMoveBy> MoveBy(float duration, Vector2 position, int ease = 0);
-  static Ptr<TWMoveBy> MoveBy(float duration, float x, float y, int ease = 0);
-  static Ptr<TWMoveBy> MoveBy(float duration, float x, float y, float z, int ease = 0);
-  static Ptr<TWMoveAxisTo> MoveToX(float duration, float value, int ease = 0);
-  static Ptr<TWMoveAxisTo> MoveToY(float duration, float value, int ease = 0);
-  static Ptr<TWMoveAxisTo> MoveToZ(float duration, float value, int ease = 0);
-  static Ptr<TWMoveAxisBy> MoveByX(float duration, float value, int ease = 0);
-  static Ptr<TWMoveAxisBy> MoveByY(float duration, float value, int ease = 0);
-  static Ptr<TWMoveAxisBy> MoveByZ(float duration, float value, int ease = 0);
-  static Ptr<TWScaleTo> ScaleTo(float duration, float scale, int ease = 0);
-  static Ptr<TWScaleTo> ScaleTo(float duration, Vector2 scale, int ease = 0);
-  static Ptr<TWScaleTo> ScaleTo(float duration, float scaleX, float scaleY, int ease = 0);
-  static Ptr<TWScaleTo> ScaleTo(float duration, float scaleX, float scaleY, float scaleZ, int ease = 0);
-  static Ptr<TWScaleBy> ScaleBy(float duration, float scale, int ease = 0);
-  static Ptr<TWScaleBy> ScaleBy(float duration, Vector2 scale, int ease = 0);
-  static Ptr<TWScaleBy> ScaleBy(float duration, float scaleX, float scaleY, int ease = 0);
-  static Ptr<TWScaleBy> ScaleBy(float duration, float scaleX, float scaleY, float scaleZ, int ease = 0);
-  static Ptr<TWRotateTo> RotateTo(float duration, float rotation, int ease = 0);
-  static Ptr<TWRotateBy> RotateBy(float duration, float rotation, int ease = 0);
-  static Ptr<TWRotateXTo> RotateXTo(float duration, float rotation, int ease = 0);
-  static Ptr<TWRotateXBy> RotateXBy(float duration, float rotation, int ease = 0);
-  static Ptr<TWRotateYTo> RotateYTo(float duration, float rotation, int ease = 0);
-  static Ptr<TWRotateYBy> RotateYBy(float duration, float rotation, int ease = 0);
-  static Ptr<TWRotateZTo> RotateZTo(float duration, float rotation, int ease = 0);
-  static Ptr<TWRotateZBy> RotateZBy(float duration, float rotation, int ease = 0);
+  static Ptr<TWMoveTo> MoveTo(float duration, Vector2 position, Ease ease = Ease::Linear);
+  static Ptr<TWMoveTo> MoveTo(float duration, float x, float y, Ease ease = Ease::Linear);
+  static Ptr<TWMoveTo> MoveTo(float duration, float x, float y, float z, Ease ease = Ease::Linear);
+  static Ptr<TWMoveBy> MoveBy(float duration, Vector2 position, Ease ease = Ease::Linear);
+  static Ptr<TWMoveBy> MoveBy(float duration, float x, float y, Ease ease = Ease::Linear);
+  static Ptr<TWMoveBy> MoveBy(float duration, float x, float y, float z, Ease ease = Ease::Linear);
+  static Ptr<TWMoveAxisTo> MoveToX(float duration, float value, Ease ease = Ease::Linear);
+  static Ptr<TWMoveAxisTo> MoveToY(float duration, float value, Ease ease = Ease::Linear);
+  static Ptr<TWMoveAxisTo> MoveToZ(float duration, float value, Ease ease = Ease::Linear);
+  static Ptr<TWMoveAxisBy> MoveByX(float duration, float value, Ease ease = Ease::Linear);
+  static Ptr<TWMoveAxisBy> MoveByY(float duration, float value, Ease ease = Ease::Linear);
+  static Ptr<TWMoveAxisBy> MoveByZ(float duration, float value, Ease ease = Ease::Linear);
+  static Ptr<TWScaleTo> ScaleTo(float duration, float scale, Ease ease = Ease::Linear);
+  static Ptr<TWScaleTo> ScaleTo(float duration, Vector2 scale, Ease ease = Ease::Linear);
+  static Ptr<TWScaleTo> ScaleTo(float duration, float scaleX, float scaleY, Ease ease = Ease::Linear);
+  static Ptr<TWScaleTo> ScaleTo(float duration, float scaleX, float scaleY, float scaleZ, Ease ease = Ease::Linear);
+  static Ptr<TWScaleBy> ScaleBy(float duration, float scale, Ease ease = Ease::Linear);
+  static Ptr<TWScaleBy> ScaleBy(float duration, Vector2 scale, Ease ease = Ease::Linear);
+  static Ptr<TWScaleBy> ScaleBy(float duration, float scaleX, float scaleY, Ease ease = Ease::Linear);
+  static Ptr<TWScaleBy> ScaleBy(float duration, float scaleX, float scaleY, float scaleZ, Ease ease = Ease::Linear);
+  static Ptr<TWRotateTo> RotateTo(float duration, float rotation, Ease ease = Ease::Linear);
+  static Ptr<TWRotateBy> RotateBy(float duration, float rotation, Ease ease = Ease::Linear);
+  static Ptr<TWRotateXTo> RotateXTo(float duration, float rotation, Ease ease = Ease::Linear);
+  static Ptr<TWRotateXBy> RotateXBy(float duration, float rotation, Ease ease = Ease::Linear);
+  static Ptr<TWRotateYTo> RotateYTo(float duration, float rotation, Ease ease = Ease::Linear);
+  static Ptr<TWRotateYBy> RotateYBy(float duration, float rotation, Ease ease = Ease::Linear);
+  static Ptr<TWRotateZTo> RotateZTo(float duration, float rotation, Ease ease = Ease::Linear);
+  static Ptr<TWRotateZBy> RotateZBy(float duration, float rotation, Ease ease = Ease::Linear);
   // The ease is not stored: alpha tweens are linear unless SetEase is used.
-  static Ptr<TWAlphaTo> AlphaTo(float duration, float alpha, int ease = 0);
-  static Ptr<TWShake> Shake(float duration, float strength = 3, int ease = 0);
-  static Ptr<TWBezierFromTo> BezierFromTo(float duration, float fromX, float fromY, float toX, float toY,
-                                          float length1, float height1, float length2, float height2, int dir);
+  static Ptr<TWAlphaTo> AlphaTo(float duration, float alpha, Ease ease = Ease::Linear);
+  static Ptr<TWShake> Shake(float duration, float strength = 3, Ease ease = Ease::Linear);
+  static Ptr<TWBezierFromTo> BezierFromTo(float duration, float fromX, float fromY, float toX, float toY, float length1,
+                                          float height1, float length2, float height2, int dir);
   static Ptr<TWBezierFromToXZY> BezierFromTo(float duration, Vector3 fromPos, Vector3 toPos, float length1,
                                              float height1, float length2, float height2, int dir);
-  static Ptr<TWPath> Path(float duration, std::vector<Vector3> path, int ease = 0,
+  static Ptr<TWPath> Path(float duration, std::vector<Vector3> path, Ease ease = Ease::Linear,
                           tweening::PathType pathType = tweening::PathType::Linear,
                           tweening::PathMode pathMode = tweening::PathMode::Full3D, int resolution = 10,
                           std::optional<base::Color> gizmoColor = std::nullopt);
   static Ptr<TWNumberFromTo> NumberFromTo(float duration, float fromValue, float toValue,
-                                          std::function<void(float)> stepCallback, int ease = 0);
+                                          std::function<void(float)> stepCallback, Ease ease = Ease::Linear);
   static Ptr<TWTextIntFromTo> TextIntFromTo(float duration, int64_t fromValue, int64_t toValue,
                                             NumberMode numberMode = NumberMode::Normal, std::string prefix = "",
-                                            std::string suffix = "", int ease = 0);
+                                            std::string suffix = "", Ease ease = Ease::Linear);
   static Ptr<TWTextTemplateValueFromTo> TextTemplateValueFromTo(float duration, int64_t fromValue, int64_t toValue,
-                                                                std::string key, int ease = 0);
+                                                                std::string key, Ease ease = Ease::Linear);
   static Ptr<TWCallback> Callback(std::function<void()> callback);
   static Ptr<TWCallback> Callback(float duration, std::function<void()> callback);
   static Ptr<TWSeqCallback> SeqCallback(std::function<void()> callback);
