@@ -198,7 +198,7 @@ class GObject : public std::enable_shared_from_this<GObject> {
   bool effectiveGrayed() const;
   bool visibleOnStage() const;
   // The deepest touchable, visible object under a screen point, or nullptr.
-  virtual GObject* HitTest(Vector2 global);
+  GObject* HitTest(Vector2 global);
   // Whether a point of the object's own space is inside it (its rectangle by default).
   virtual bool HitTestLocal(Vector2 local) const;
 
@@ -246,6 +246,8 @@ class GObject : public std::enable_shared_from_this<GObject> {
   virtual void OnConstruct() {}
 
  protected:
+  // HitTest below this object, given the point in this object's own space.
+  virtual GObject* HitTestTree(Vector2 local);
   void MarkChanged();
   virtual void HandleSizeChanged() {}
   virtual void HandlePositionChanged() {}
