@@ -38,7 +38,6 @@ class TriggerPairFilter final : public btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
     const ColliderBody* a = ColliderBody::From(static_cast<const btCollisionObject*>(p0->m_clientObject));
     const ColliderBody* b = ColliderBody::From(static_cast<const btCollisionObject*>(p1->m_clientObject));
-    if (a->owner->gameObject() == b->owner->gameObject()) return false;
     return a->owner->isTrigger() || b->owner->isTrigger();
   }
 };
@@ -181,7 +180,12 @@ void PhysicsWorld::Simulate(float dt) {
       touching = manifold->getContactPoint(p).getDistance() <= 0;
     }
     if (!touching) continue;
-    m.triggers.Add(ColliderBody::From(manifold->getBody0())->owner, ColliderBody::From(manifold->getBody1())->owner);
+    Collider* a = ColliderBody::From(manifold->getBody0())->owner;
+    Collider* b = ColliderBody::From(manifold->getBody1())->owner;
+    // An object's colliders and those of its children make one body, as under one rigidbody:
+    // they never report one another. Checked here, not when the pair forms: parents change.
+    if (a->transform()->IsChildOf(b->transform()) || b->transform()->IsChildOf(a->transform())) continue;
+    m.triggers.Add(a, b);
   }
   m.triggers.Deliver();
 }

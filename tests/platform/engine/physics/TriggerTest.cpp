@@ -85,6 +85,17 @@ TEST_F(TriggerTest, SolidPairsAndSeparateShapesStaySilent) {
   EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(TriggerTest, AnObjectsOwnChildrenNeverTriggerIt) {
+  engine::BoxCollider* body = Make("body", {0, 0, 0}, true);
+  engine::BoxCollider* hand = Make("hand", {0.3f, 0, 0}, false);
+  hand->transform()->SetParent(body->transform());
+  Step();
+  EXPECT_TRUE(Take().empty());
+  hand->transform()->SetParent(nullptr);  // let go: now a separate object
+  Step();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"enter body<hand", "enter hand<body"}));
+}
+
 TEST_F(TriggerTest, DisableAndDeactivateSendExitAndComingBackEntersAgain) {
   Make("zone", {0, 0, 0}, true);
   engine::BoxCollider* walker = Make("walker", {0.3f, 0, 0}, false);
