@@ -32,7 +32,7 @@ void RouteBulletAllocations() {
   (void)routed;
 }
 
-// Only pairs with a trigger in them are worth a narrow phase: solid pairs have no events.
+// Only pairs with a trigger in them are worth testing: solid pairs have no events.
 class TriggerPairFilter final : public btOverlapFilterCallback {
  public:
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -138,6 +138,7 @@ void PhysicsWorld::Impl::Pose(ColliderBody& body, bool force) {
     body.position = position;
     body.rotation = rotation;
     body.object.setWorldTransform(btTransform(rotation, position));
+    body.placed = {size, position, btMatrix3x3(rotation)};
   }
   if (layer != body.layer) {
     body.layer = layer;
@@ -168,24 +169,21 @@ void PhysicsWorld::Simulate(float dt) {
     if (body->gameObject()->activeInHierarchy()) body->Step(dt);
   }
   SyncTransforms();
+  // Bullet finds the pairs whose boxes meet; the shapes themselves are tested exactly here.
   m.world.computeOverlappingPairs();
-  m.dispatcher.dispatchAllCollisionPairs(m.broadphase.getOverlappingPairCache(), m.world.getDispatchInfo(),
-                                         &m.dispatcher);
   m.triggers.BeginStep();
-  for (int i = 0, n = m.dispatcher.getNumManifolds(); i < n; ++i) {
-    const btPersistentManifold* manifold = m.dispatcher.getManifoldByIndexInternal(i);
-    // Contact points include the shapes' margins: only touching or deeper counts.
-    bool touching = false;
-    for (int p = 0, points = manifold->getNumContacts(); p < points && !touching; ++p) {
-      touching = manifold->getContactPoint(p).getDistance() <= 0;
-    }
-    if (!touching) continue;
-    Collider* a = ColliderBody::From(manifold->getBody0())->owner;
-    Collider* b = ColliderBody::From(manifold->getBody1())->owner;
+  const btBroadphasePairArray& pairs = m.broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+  for (int i = 0, n = pairs.size(); i < n; ++i) {
+    const ColliderBody* a =
+        ColliderBody::From(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
+    const ColliderBody* b =
+        ColliderBody::From(static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
     // An object's colliders and those of its children make one body, as under one rigidbody:
     // they never report one another. Checked here, not when the pair forms: parents change.
-    if (a->transform()->IsChildOf(b->transform()) || b->transform()->IsChildOf(a->transform())) continue;
-    m.triggers.Add(a, b);
+    const Transform* ta = a->owner->transform();
+    const Transform* tb = b->owner->transform();
+    if (ta->IsChildOf(tb) || tb->IsChildOf(ta)) continue;
+    if (Overlaps(a->placed, b->placed)) m.triggers.Add(a->owner, b->owner);
   }
   m.triggers.Deliver();
 }
