@@ -42,6 +42,14 @@ class TriggerPairFilter final : public btOverlapFilterCallback {
   }
 };
 
+// No contact manifolds are made (overlaps are tested directly), so Bullet's pools stay small.
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 16;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 16;
+  return info;
+}
+
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderSize& size) {
   switch (size.shape) {
     case ColliderShape::Sphere: return std::make_unique<btSphereShape>(std::max(size.radius, 1e-4f));
@@ -107,7 +115,7 @@ struct PhysicsWorld::Impl {
   void Pose(ColliderBody& body, bool force);
 
   TriggerPairFilter filter;
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{SmallPools()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   // Bodies outlive the world: its destructor still reads the objects it holds.
