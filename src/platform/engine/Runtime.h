@@ -19,9 +19,14 @@
 
 namespace engine {
 
+class CameraRegistry;
 class InputState;
+class NavMeshWorld;
 class ObjectRegistry;
+class ParticleWorld;
+class PhysicsWorld;
 class PrefsStore;
+struct ScreenState;
 class RoutineScheduler;
 class SceneRegistry;
 class WebClient;
@@ -82,6 +87,12 @@ class Runtime {
   // Observers run at the end of every frame (drawing, sound), in the order added.
   int AddPresenter(std::function<void()> present);
   void RemovePresenter(int key);
+  // Scene services: collision world, navigation mesh and crowd, particle systems, cameras, screen.
+  PhysicsWorld& physics() { return *physics_; }
+  NavMeshWorld& navigation() { return *navigation_; }
+  ParticleWorld& particles() { return *particles_; }
+  CameraRegistry& cameras() { return *cameras_; }
+  ScreenState& screen() { return *screen_; }
 
   // Empty when neither XDG_DATA_HOME nor HOME is set.
   static std::filesystem::path DefaultDataDir();
@@ -94,6 +105,12 @@ class Runtime {
   TimeState time_;
   RandomGenerator random_;
   ApplicationState app_;
+  // Before the objects: components unregister from these while the objects are destroyed.
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<NavMeshWorld> navigation_;
+  std::unique_ptr<ParticleWorld> particles_;
+  std::unique_ptr<CameraRegistry> cameras_;
+  std::unique_ptr<ScreenState> screen_;
   std::unique_ptr<PrefsStore> prefs_;
   std::unique_ptr<ObjectRegistry> objects_;
   std::unique_ptr<SceneRegistry> scenes_;
