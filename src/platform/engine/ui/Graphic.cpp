@@ -7,8 +7,9 @@ namespace engine {
 
 Canvas* Graphic::canvas() const {
   for (const GameObject* o = gameObject(); o != nullptr; o = o->parentObject()) {
-    for (Canvas* c : o->GetComponents<Canvas>()) {
-      if (c->enabled()) return c;
+    // Walks the components itself: GetComponents would allocate once per look-up.
+    for (const auto& component : o->components()) {
+      if (auto* c = dynamic_cast<Canvas*>(component.get()); c != nullptr && c->enabled()) return c;
     }
   }
   return nullptr;

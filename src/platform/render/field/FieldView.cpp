@@ -144,8 +144,8 @@ void FieldView::Draw(Frame& frame) {
   _shapes = _bars = _labels = 0;
   Collect();
   Fit(frame);
-  frame.painter.FillRect({0, 0, static_cast<float>(frame.width), static_cast<float>(frame.height)},
-                         Rgba8::From(_options.ground));
+  // The ground covers the frame: a clear, not a blended fill.
+  frame.painter.Clear(_options.ground);
   for (const Shape& s : _drawables) DrawShape(frame, s);
   // Bars and blocks under the labels.
   for (const auto* g : _graphics) {
@@ -166,10 +166,18 @@ void FieldView::DrawShape(Frame& frame, const Shape& shape) {
   if (shape.renderer != nullptr) {
     const auto& material = shape.renderer->sharedMaterial();
     const Color fill = material ? material->color() : kSlate;
-    frame.painter.FillRoundedRect(r, radius, Rgba8::From(fill));
     // Outlines scale with the shape: a large unit (a boss) gets a heavier one.
-    const float outline = std::clamp(std::min(w, h) / 12, 1.0f, 6.0f);
-    if (fill.a >= 0.99f) frame.painter.StrokeRoundedRect(r, radius, outline, Rgba8::From(Darker(fill)));
+    const float outline = fill.a >= 0.99f ? std::clamp(std::min(w, h) / 12, 1.0f, 6.0f) : 0.0f;
+    // Whole pixels, so a cached picture of the shape lands where the shape would.
+    const SDL_FRect snapped{std::round(r.x), std::round(r.y), std::round(w), std::round(h)};
+    if (SDL_Texture* picture = _pictures.Get(frame.painter.renderer(), static_cast<int>(snapped.w),
+                                             static_cast<int>(snapped.h), static_cast<int>(std::round(radius)),
+                                             static_cast<int>(std::round(outline)), fill, Darker(fill))) {
+      frame.painter.DrawTexture(picture, nullptr, snapped, Rgba8{});
+      return;
+    }
+    frame.painter.FillRoundedRect(r, radius, Rgba8::From(fill));
+    if (outline > 0) frame.painter.StrokeRoundedRect(r, radius, outline, Rgba8::From(Darker(fill)));
     return;
   }
   if (shape.collider->isTrigger()) {

@@ -18,6 +18,7 @@
 #include "platform/base/Color.h"
 #include "platform/base/Vector3.h"
 #include "platform/render/DrawObserver.h"
+#include "platform/render/field/ShapeCache.h"
 
 namespace engine {
 class Collider;
@@ -79,6 +80,7 @@ class FieldView final : public DrawObserver {
   FieldViewOptions _options;
   FieldMapping _mapping;
   std::unique_ptr<FieldFonts> _fonts;
+  ShapeCache _pictures;
   // Reused from frame to frame.
   std::vector<Shape> _drawables;
   std::vector<const engine::Graphic*> _graphics;
