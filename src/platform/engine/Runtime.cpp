@@ -117,9 +117,11 @@ void Runtime::Step(float deltaTime) {
 }
 
 void Runtime::Present() {
-  // A presenter may add or remove presenters; removed ones are dropped afterwards.
-  for (auto& [key, present] : presenters_) {
-    if (present) present();
+  // A presenter may add or remove presenters: removed ones are dropped afterwards, added ones
+  // first run in the next frame.
+  size_t count = presenters_.size();
+  for (auto it = presenters_.begin(); count > 0; ++it, --count) {
+    if (it->second) it->second();
   }
   presenters_.remove_if([](const auto& entry) { return !entry.second; });
 }
