@@ -4,8 +4,12 @@
 // parents or on its own object.
 #pragma once
 
+#include <memory>
+#include <utility>
+
 #include "platform/base/Color.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/rendering/Material.h"
 #include "platform/engine/ui/Rect.h"
 
 namespace engine {
@@ -23,6 +27,12 @@ class Graphic : public Behaviour {
   void rect(Rect value) { rect_ = value; }
   bool raycastTarget() const { return raycastTarget_; }
   void raycastTarget(bool value) { raycastTarget_ = value; }
+  // The material it is drawn with; nullptr = the default UI look.
+  const std::shared_ptr<Material>& material() const { return material_; }
+  void material(std::shared_ptr<Material> value) { material_ = std::move(value); }
+  // What the drawing layer uses; an element with a look of its own (a mask drawn only outside
+  // another, say) overrides it.
+  virtual std::shared_ptr<Material> materialForRendering() const { return material_; }
 
   // The nearest enabled Canvas from this object up, or nullptr.
   Canvas* canvas() const;
@@ -37,6 +47,7 @@ class Graphic : public Behaviour {
   Color color_;
   Rect rect_;
   bool raycastTarget_ = true;
+  std::shared_ptr<Material> material_;
 };
 
 }  // namespace engine
