@@ -56,6 +56,7 @@ void BM_Physics_Triggers(benchmark::State& state) {
       movers.push_back(mover->transform());
       homes.push_back(home);
     }
+    runtime.Step(0);  // Start: behaviours that have not started hear no trigger events
     engine::PhysicsWorld& physics = runtime.physics();
     // Each mover sways 4 units along X over 100 steps: pairs form and break all the time.
     int64_t step = 0;

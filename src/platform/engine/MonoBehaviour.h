@@ -31,7 +31,8 @@ class MonoBehaviour : public Behaviour {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // Physics step: another collider overlapping one of this object's colliders, one of them a
-  // trigger. Sent to every awoken behaviour of an active object, enabled or not.
+  // trigger. Sent to every awoken behaviour of an active object, enabled or not, once started
+  // (README.md, "Physics, navigation, particles, camera").
   virtual void OnTriggerEnter(Collider* /*other*/) {}
   virtual void OnTriggerStay(Collider* /*other*/) {}
   virtual void OnTriggerExit(Collider* /*other*/) {}

@@ -20,6 +20,18 @@ constexpr float kMaxRayLength = 100000.0f;
 btVector3 ToBt(base::Vector3 v) { return {v.x, v.y, v.z}; }
 base::Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
+// Bullet's own allocations go through the C++ allocator like everything else, so the
+// allocation counters of the benchmarks see them too. Set once, before Bullet allocates.
+void* BulletAlloc(size_t size) { return ::operator new(size); }
+void BulletFree(void* block) { ::operator delete(block); }
+void RouteBulletAllocations() {
+  static const bool routed = [] {
+    btAlignedAllocSetCustom(BulletAlloc, BulletFree);
+    return true;
+  }();
+  (void)routed;
+}
+
 // Only pairs with a trigger in them are worth a narrow phase: solid pairs have no events.
 class TriggerPairFilter final : public btOverlapFilterCallback {
  public:
@@ -142,7 +154,7 @@ void PhysicsWorld::Impl::Pose(ColliderBody& body, bool force) {
   }
 }
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld() : impl_((RouteBulletAllocations(), std::make_unique<Impl>())) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

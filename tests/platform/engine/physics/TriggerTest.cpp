@@ -46,8 +46,12 @@ class TriggerTest : public enginetest::EngineTest {
     object->AddComponent<Recorder>();
     return shape;
   }
-  // One frame with exactly one fixed step (fixed delta 0.02).
-  void Step() { runtime().Step(0.02f); }
+  // A frame without a fixed step (new behaviours start, destroys happen), then a frame with
+  // exactly one (fixed delta 0.02).
+  void Step() {
+    runtime().Step(0);
+    runtime().Step(0.02f);
+  }
   std::vector<std::string> Take() { return std::exchange(log_, {}); }
 
   std::vector<std::string> log_;
@@ -113,7 +117,7 @@ TEST_F(TriggerTest, ObjectDestroyedInsideATriggerSendsExitToTheSurvivor) {
 
   engine::Destroy(walker->gameObject());
   Step();  // the frame's destroy slot sends the exit
-  EXPECT_EQ(Take(), (std::vector<std::string>{"stay zone<walker", "stay walker<zone", "exit zone<walker"}));
+  EXPECT_EQ(Take(), (std::vector<std::string>{"exit zone<walker"}));
   EXPECT_EQ(runtime().physics().overlapCount(), 0u);
   Step();
   EXPECT_TRUE(Take().empty());
@@ -129,6 +133,27 @@ TEST_F(TriggerTest, ObjectDestroyedInsideATriggerSendsExitToTheSurvivor) {
   EXPECT_TRUE(Take().empty());
   EXPECT_EQ(runtime().physics().overlapCount(), 0u);
   EXPECT_TRUE(second->inWorld());
+}
+
+// Behaviours created this frame start after the frame's fixed steps; what they stand in
+// enters at the first step after their Start, on both sides.
+struct Starter : engine::MonoBehaviour {
+  void Start() override { g_log->push_back("start " + gameObject()->name()); }
+};
+
+TEST_F(TriggerTest, NothingEntersBeforeTheBehavioursStarted) {
+  Make("zone", {0, 0, 0}, true);
+  runtime().Step(0.02f);
+  Take();
+  GameObject* late = GameObject::Create("late");
+  late->transform()->position({0.3f, 0, 0});
+  late->AddComponent<engine::BoxCollider>();
+  late->AddComponent<Starter>();
+  late->AddComponent<Recorder>();
+  runtime().Step(0.02f);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"start late"}));
+  runtime().Step(0.02f);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"enter zone<late", "enter late<zone"}));
 }
 
 TEST_F(TriggerTest, EventsComeInOrderOfCreationWhateverTheWorldSays) {

@@ -12,6 +12,18 @@ namespace {
 
 enum class Phase { Enter, Stay, Exit };
 
+// A behaviour that will run but has not started yet hears nothing until its Start ran.
+bool Waiting(const MonoBehaviour& b) { return !b.awoken() || (b.isActiveAndEnabled() && !b.started()); }
+
+// An object with such a behaviour enters nothing yet: the pair is found again next step.
+bool HasWaiting(const Collider* collider) {
+  for (const auto& component : collider->gameObject()->components()) {
+    const auto* behaviour = dynamic_cast<const MonoBehaviour*>(component.get());
+    if (behaviour != nullptr && behaviour->isActiveAndEnabled() && !behaviour->started()) return true;
+  }
+  return false;
+}
+
 // Every awoken behaviour of the receiver's object hears it, enabled or not, while the object
 // is active. Components added by a hook wait for the next event.
 void Send(Collider* receiver, Collider* other, Phase phase) {
@@ -21,7 +33,7 @@ void Send(Collider* receiver, Collider* other, Phase phase) {
   const size_t count = components.size();
   for (size_t i = 0; i < count && i < components.size(); ++i) {
     auto* behaviour = dynamic_cast<MonoBehaviour*>(components[i].get());
-    if (behaviour == nullptr || !behaviour->awoken()) continue;
+    if (behaviour == nullptr || Waiting(*behaviour)) continue;
     switch (phase) {
       case Phase::Enter: RunHook("OnTriggerEnter", [&] { behaviour->OnTriggerEnter(other); }); break;
       case Phase::Stay: RunHook("OnTriggerStay", [&] { behaviour->OnTriggerStay(other); }); break;
@@ -63,10 +75,10 @@ void TriggerEvents::Deliver() {
   while (i < current_.size() || j < previous_.size()) {
     if (j == previous_.size() || (i < current_.size() && Before(current_[i], previous_[j]))) {
       Pair& entered = current_[i++];
-      if (live(entered)) {
+      if (live(entered) && !HasWaiting(entered.a) && !HasWaiting(entered.b)) {
         both(entered, Phase::Enter);
       } else {
-        // Never entered, so it must not exit either.
+        // Not entered, so it must not exit either; one still standing enters next step.
         entered.dropped = true;
       }
     } else if (i == current_.size() || Before(previous_[j], current_[i])) {
