@@ -243,9 +243,11 @@ def phone_icon(size=64):
     return c
 
 
-def pill(w, h, colour, alpha):
+def pill(w, h, colour, alpha, rim=None):
+    """A pill; a thin rim keeps a dark pill visible over the dark night-stone background too."""
     c = Canvas(w, h)
-    c.rounded((0, 0, w, h), h / 2, fill=rgba(colour, alpha))
+    c.rounded((0, 0, w, h), h / 2, fill=rgba(colour, alpha), outline=rgba(rim, 0.8) if rim else None,
+              width=3 if rim else 0)
     return c
 
 
@@ -461,7 +463,7 @@ def add_frames(pkg):
     pkg.image("tab_on", tab(80, 112, True), (30, 30, 30, 30))
     pkg.image("tab_off", tab(80, 112, False), (30, 30, 30, 30))
     pkg.image("list_row", list_row(80, 176), (30, 30, 30, 30))
-    pkg.image("toast_bg", pill(240, 120, NIGHT, 0.9), (60, 59, 60, 59))
+    pkg.image("toast_bg", pill(240, 120, NIGHT, 0.9, rim=GOLD), (60, 59, 60, 59))
     pkg.image("waiting_bg", dark_panel(120, 120), (40, 40, 40, 40))
     for k in range(12):
         pkg.image(f"spin_{k}", spinner(turn=k))

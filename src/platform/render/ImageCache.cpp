@@ -28,9 +28,9 @@ Picture ImageCache::Make(SDL_Surface* surface, bool grayed) {
       auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels->pixels) + y * pixels->pitch);
       for (int x = 0; x < pixels->w; ++x) {
         const uint32_t p = row[x];
-        const base::Color g = Grayed({static_cast<float>((p >> 16) & 0xFF) / 255.0f,
-                                      static_cast<float>((p >> 8) & 0xFF) / 255.0f,
-                                      static_cast<float>(p & 0xFF) / 255.0f, static_cast<float>(p >> 24) / 255.0f});
+        const base::Color g =
+            Grayed({static_cast<float>((p >> 16) & 0xFF) / 255.0f, static_cast<float>((p >> 8) & 0xFF) / 255.0f,
+                    static_cast<float>(p & 0xFF) / 255.0f, static_cast<float>(p >> 24) / 255.0f});
         const Rgba8 k = Rgba8::From(g);
         row[x] = (static_cast<uint32_t>(k.a) << 24) | (static_cast<uint32_t>(k.r) << 16) |
                  (static_cast<uint32_t>(k.g) << 8) | k.b;

@@ -29,7 +29,9 @@ void Apply(SDL_Texture* texture, Rgba8 c) {
 
 }  // namespace
 
-Rgba8 Rgba8::From(base::Color c, float alpha) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * alpha)}; }
+Rgba8 Rgba8::From(base::Color c, float alpha) {
+  return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * alpha)};
+}
 
 base::Color Grayed(base::Color c) {
   const float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
@@ -74,8 +76,9 @@ SDL_Texture* Painter::Corner(int radius, int ring) {
         if (ring > 0) {
           // Inner disc shares the outer one's centre.
           const float shift = outer - inner;
-          cover -= (x >= shift && y >= shift) ? DiscCoverage(x - static_cast<int>(shift), y - static_cast<int>(shift), inner)
-                                              : 0.0f;
+          cover -= (x >= shift && y >= shift)
+                       ? DiscCoverage(x - static_cast<int>(shift), y - static_cast<int>(shift), inner)
+                       : 0.0f;
         }
         row[x] = (static_cast<uint32_t>(Channel(cover)) << 24) | 0x00FFFFFFu;
       }
@@ -94,10 +97,8 @@ void Painter::Corners(const SDL_FRect& r, float radius, int ring, Rgba8 c) {
   if (corner == nullptr) return;
   Apply(corner, c);
   const float s = static_cast<float>(size);
-  const SDL_FRect spots[4] = {{r.x, r.y, s, s},
-                              {r.x + r.w - s, r.y, s, s},
-                              {r.x, r.y + r.h - s, s, s},
-                              {r.x + r.w - s, r.y + r.h - s, s, s}};
+  const SDL_FRect spots[4] = {
+      {r.x, r.y, s, s}, {r.x + r.w - s, r.y, s, s}, {r.x, r.y + r.h - s, s, s}, {r.x + r.w - s, r.y + r.h - s, s, s}};
   const SDL_RendererFlip flips[4] = {SDL_FLIP_NONE, SDL_FLIP_HORIZONTAL, SDL_FLIP_VERTICAL,
                                      static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)};
   for (int i = 0; i < 4; ++i) SDL_RenderCopyExF(_renderer, corner, nullptr, &spots[i], 0.0, nullptr, flips[i]);

@@ -15,8 +15,8 @@ Renderer::~Renderer() = default;
 void Renderer::Add(DrawObserver* observer, int layer) {
   if (observer == nullptr) return;
   Remove(observer);
-  const auto at = std::upper_bound(_observers.begin(), _observers.end(), layer,
-                                   [](int l, const Entry& e) { return l < e.layer; });
+  const auto at =
+      std::upper_bound(_observers.begin(), _observers.end(), layer, [](int l, const Entry& e) { return l < e.layer; });
   _observers.insert(at, Entry{observer, layer});
 }
 

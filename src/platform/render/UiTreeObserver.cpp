@@ -54,8 +54,8 @@ void DrawPicture(Frame& frame, const uitk::TexturePtr& texture, const uitk::Pack
   const Picture& picture = frame.images.FromSurface(texture->surface(), texture, grayed);
   if (picture.texture == nullptr) return;
   // A grayed picture carries its look in its pixels; the tint only fades it.
-  const Rgba8 tint = Rgba8::From(grayed ? base::Color{Grayed(color).r, Grayed(color).g, Grayed(color).b, color.a} : color,
-                                 alpha);
+  const Rgba8 tint =
+      Rgba8::From(grayed ? base::Color{Grayed(color).r, Grayed(color).g, Grayed(color).b, color.a} : color, alpha);
   if (item != nullptr && item->scale9 && !Rotated(m)) {
     const int left = static_cast<int>(item->scale9Grid[0]);
     const int top = static_cast<int>(item->scale9Grid[1]);
@@ -143,8 +143,8 @@ void UiTreeObserver::DrawObject(Frame& frame, uitk::GObject& object, const Matri
       const uitk::Rect r = loader.contentRect();
       if (loader.texture()) {
         const uitk::PackageItem* item = uitk::UIPackage::GetItemByURL(loader.url());
-        DrawPicture(frame, loader.texture(), item, m, Box(m, r.x, r.y, r.width, r.height), loader.color(),
-                    look.alpha, look.grayed);
+        DrawPicture(frame, loader.texture(), item, m, Box(m, r.x, r.y, r.width, r.height), loader.color(), look.alpha,
+                    look.grayed);
       } else if (uitk::GComponent* content = loader.component()) {
         const float sx = content->width() > 0 ? r.width / content->width() : 1;
         const float sy = content->height() > 0 ? r.height / content->height() : 1;
