@@ -49,6 +49,7 @@ void NavMeshAgent::Refresh() {
 void NavMeshAgent::ParamsChanged() { paramsDirty_ = true; }
 
 bool NavMeshAgent::SetDestination(base::Vector3 target) {
+  if (world_ != nullptr && crowdIndex_ < 0 && isActiveAndEnabled()) world_->Place(this, false);
   if (world_ == nullptr || crowdIndex_ < 0) {
     Debug::LogError("NavMeshAgent.SetDestination: " + name() + " is not an active agent placed on a navigation mesh");
     return false;

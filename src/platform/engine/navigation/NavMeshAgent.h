@@ -104,6 +104,7 @@ class NavMeshAgent final : public Behaviour {
   bool hasDestination_ = false;
   bool braking_ = false;
   bool paramsDirty_ = true;
+  bool placeWarned_ = false;
   base::Vector3 destination_;
   // Where the crowd last put the transform: anything else was moved by hand.
   base::Vector3 written_;

@@ -115,7 +115,11 @@ void NavMeshWorld::Update(float dt) {
   dtCrowd* crowd = impl_->crowd.get();
   if (crowd == nullptr || !(dt > 0)) return;
   for (NavMeshAgent* agent : agents_) {
-    if (agent->crowdIndex_ < 0) continue;
+    if (agent->crowdIndex_ < 0) {
+      // Off the mesh when enabled (a template's clone before it was moved): try again.
+      if (agent->isActiveAndEnabled()) Place(agent, !agent->placeWarned_);
+      continue;
+    }
     if (agent->paramsDirty_) PushParams(agent);
     if (agent->updatePosition_) {
       const base::Vector3 at = agent->transform()->position();
@@ -190,20 +194,25 @@ void NavMeshWorld::Unregister(NavMeshAgent* agent) {
 
 void NavMeshWorld::Refresh(NavMeshAgent* agent) {
   const bool wanted = agent->isActiveAndEnabled() && impl_->crowd != nullptr;
-  if (wanted && agent->crowdIndex_ < 0) Place(agent);
+  if (wanted && agent->crowdIndex_ < 0) Place(agent, false);
   if (!wanted && agent->crowdIndex_ >= 0) {
     Remove(agent);
     agent->hasDestination_ = false;
   }
 }
 
-void NavMeshWorld::Place(NavMeshAgent* agent) {
+void NavMeshWorld::Place(NavMeshAgent* agent, bool warn) {
+  if (!impl_->crowd) return;
   const base::Vector3 at = agent->transform()->position() - base::Vector3{0, agent->baseOffset_, 0};
   float nearest[3];
   if (impl_->Nearest(at, nearest) == 0) {
-    Debug::LogWarning("NavMeshAgent: " + agent->name() + " is not close enough to the navigation mesh");
+    if (warn) {
+      Debug::LogWarning("NavMeshAgent: " + agent->name() + " is not close enough to the navigation mesh");
+      agent->placeWarned_ = true;
+    }
     return;
   }
+  agent->placeWarned_ = false;
   agent->braking_ = false;
   dtCrowdAgentParams params{};
   agent->crowdIndex_ = impl_->crowd->addAgent(nearest, &params);
@@ -255,7 +264,7 @@ bool NavMeshWorld::Warp(NavMeshAgent* agent, base::Vector3 position) {
   Remove(agent);
   agent->hasDestination_ = false;
   agent->transform()->position({nearest[0], nearest[1] + agent->baseOffset_, nearest[2]});
-  Place(agent);
+  Place(agent, true);
   return agent->crowdIndex_ >= 0;
 }
 

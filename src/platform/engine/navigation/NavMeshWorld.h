@@ -46,7 +46,8 @@ class NavMeshWorld {
   void Unregister(NavMeshAgent* agent);
   // Adds the agent to the crowd or removes it, as its enabled and active flags say.
   void Refresh(NavMeshAgent* agent);
-  void Place(NavMeshAgent* agent);
+  // Adds the agent at the mesh point nearest its transform; `warn` logs a failure.
+  void Place(NavMeshAgent* agent, bool warn);
   void Remove(NavMeshAgent* agent);
   bool RequestTarget(NavMeshAgent* agent);
   void ResetTarget(NavMeshAgent* agent);

@@ -226,6 +226,7 @@ void PhysicsWorld::Unregister(Collider* collider) {
   ColliderBody* body = collider->body_;
   if (body == nullptr) return;
   impl_->triggers.Forget(collider);
+  pointer_.Forget(collider);
   impl_->Remove(*body);
   auto& bodies = impl_->bodies;
   const size_t slot = body->slot;

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/base/Vector3.h"
+#include "platform/engine/physics/PointerEvents.h"
 #include "platform/engine/physics/Ray.h"
 #include "platform/engine/physics/RaycastHit.h"
 
@@ -51,6 +52,9 @@ class PhysicsWorld {
                int32_t layerMask = -1, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
                const GameObject* ignore = nullptr) const;
 
+  // Pointer hooks on colliders; the frame's input slot feeds it.
+  PointerEvents& pointer() { return pointer_; }
+
   size_t colliderCount() const;
   // Trigger pairs overlapping after the last step.
   size_t overlapCount() const;
@@ -69,6 +73,7 @@ class PhysicsWorld {
 
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  PointerEvents pointer_;
   bool autoSimulation_ = true;
   bool queriesHitTriggers_ = true;
   base::Vector3 gravity_{0, -9.81f, 0};

@@ -29,6 +29,7 @@ Quaternion Quaternion::AngleAxis(float degrees, base::Vector3 axis) {
 }
 
 Quaternion Quaternion::Euler(base::Vector3 degrees) {
+  if (degrees == base::Vector3{}) return identity();
   const Quaternion qx = AngleAxis(degrees.x, {1, 0, 0});
   const Quaternion qy = AngleAxis(degrees.y, {0, 1, 0});
   const Quaternion qz = AngleAxis(degrees.z, {0, 0, 1});

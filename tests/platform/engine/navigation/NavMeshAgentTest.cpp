@@ -163,6 +163,21 @@ TEST_F(NavMeshAgentTest, AgentsAddedBeforeTheBuildArePlacedByIt) {
   EXPECT_FALSE(engine::NavMesh::SamplePosition({0, 0, 0}, hit, 0.5f));  // inside the wall
 }
 
+TEST_F(NavMeshAgentTest, AnAgentEnabledOffTheMeshIsPlacedOnceMovedOnto) {
+  ASSERT_TRUE(surface_->BuildNavMesh());
+  engine::LogCapture log;
+  NavMeshAgent* agent = Agent({100, 0, 100});  // a clone still where its template stood
+  EXPECT_FALSE(agent->isOnNavMesh());
+  runtime().Step(1.0f / 60);
+  runtime().Step(1.0f / 60);
+  EXPECT_EQ(log.Count("not close enough"), 1u);  // said once, not every frame
+
+  agent->transform()->position({-10, 0, -15});  // moved to its spawn point
+  EXPECT_TRUE(agent->SetDestination({10, 0, -15}));
+  runtime().RunFor(10, 1.0f / 60);
+  EXPECT_LT(FlatDistance(agent->transform()->position(), {10, 0, -15}), 0.1f);
+}
+
 TEST_F(NavMeshAgentTest, BuildWithoutGroundFailsAndSaysWhy) {
   for (auto* modifier : engine::Object::FindObjectsOfType<engine::NavMeshModifier>()) {
     modifier->area(engine::NavMeshModifier::NotWalkable);
