@@ -103,6 +103,9 @@ void Runtime::Step(float deltaTime) {
   time_.AdvanceFrame(time_.frameTicks(deltaTime));
 
   input_->BeginFrame();
+  // OnMouseDown/Drag/Up for the collider under the primary pointer, before any Update.
+  const Vector2 pointer = input_->mousePosition();
+  physics_->pointer().Update(input_->GetMouseButton(0), {pointer.x, pointer.y, 0});
   RunFixedSteps();
   objects_->RunStart();
   navigation_->Update(time_.deltaTime);
