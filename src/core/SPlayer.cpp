@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/PresenterRegistry.h"
+#include "core/SPlayerUiStage.h"
 #include "core/SDataManager.h"
 #include "core/SDateManager.h"
 #include "core/SPlayerComponent.h"
@@ -147,7 +148,10 @@ void SPlayer::CheckInit() {
   engine::Application::sleepTimeout(kNeverSleep);
   engine::Application::targetFrameRate(kTargetFrameRate);
 
+  ConfigureUiToolkit();
+
   sdk::utils::Loom::Current();
+  EnsureUiCaptureCamera();
   SDataManager::instance().CheckInit();
 
   SDateManager& calendar = SDateManager::instance();

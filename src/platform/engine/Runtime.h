@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/ApplicationState.h"
@@ -17,6 +20,7 @@
 namespace engine {
 
 class CameraRegistry;
+class InputState;
 class NavMeshWorld;
 class ObjectRegistry;
 class ParticleWorld;
@@ -78,6 +82,11 @@ class Runtime {
   SceneRegistry& scenes() { return *scenes_; }
   RoutineScheduler& routines() { return *routines_; }
   WebClient& web() { return *web_; }
+  // Touches, mouse and keys: injected between frames, applied at the start of the next Step.
+  InputState& input() { return *input_; }
+  // Observers run at the end of every frame (drawing, sound), in the order added.
+  int AddPresenter(std::function<void()> present);
+  void RemovePresenter(int key);
   // Scene services: collision world, navigation mesh and crowd, particle systems, cameras, screen.
   PhysicsWorld& physics() { return *physics_; }
   NavMeshWorld& navigation() { return *navigation_; }
@@ -90,6 +99,7 @@ class Runtime {
 
  private:
   void RunFixedSteps();
+  void Present();
 
   RuntimeOptions options_;
   TimeState time_;
@@ -106,6 +116,10 @@ class Runtime {
   std::unique_ptr<SceneRegistry> scenes_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<WebClient> web_;
+  std::unique_ptr<InputState> input_;
+  // A list: presenters added while presenting stay where they are.
+  std::list<std::pair<int, std::function<void()>>> presenters_;
+  int nextPresenterKey_ = 1;
   bool inFrame_ = false;
 };
 
