@@ -9,6 +9,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PrefsStore.h"
+#include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/detail/ObjectRegistry.h"
 #include "platform/engine/detail/RoutineScheduler.h"
 #include "platform/engine/detail/SceneRegistry.h"
@@ -60,6 +61,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   scenes_ = std::make_unique<SceneRegistry>(*objects_);
   routines_ = std::make_unique<RoutineScheduler>(time_);
   web_ = std::make_unique<WebClient>();
+  audio_ = std::make_unique<AudioSystem>();
 }
 
 Runtime::~Runtime() {
@@ -69,6 +71,7 @@ Runtime::~Runtime() {
   web_.reset();
   scenes_.reset();
   objects_.reset();
+  audio_.reset();
   prefs_.reset();
   app_.ReapChildren();
   g_current = nullptr;
@@ -97,7 +100,8 @@ void Runtime::Step(float deltaTime) {
   web_->Poll();
   objects_->ProcessDestroys(time_.time);
   scenes_->ProcessPending();
-  // presentation: nothing yet
+  // presentation
+  audio_->Present(time_.unscaledDeltaTime);
   inFrame_ = false;
 }
 

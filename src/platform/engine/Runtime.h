@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class AudioSystem;
 class ObjectRegistry;
 class PrefsStore;
 class RoutineScheduler;
@@ -73,6 +74,7 @@ class Runtime {
   SceneRegistry& scenes() { return *scenes_; }
   RoutineScheduler& routines() { return *routines_; }
   WebClient& web() { return *web_; }
+  AudioSystem& audio() { return *audio_; }
 
   // Empty when neither XDG_DATA_HOME nor HOME is set.
   static std::filesystem::path DefaultDataDir();
@@ -89,6 +91,7 @@ class Runtime {
   std::unique_ptr<SceneRegistry> scenes_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<WebClient> web_;
+  std::unique_ptr<AudioSystem> audio_;
   bool inFrame_ = false;
 };
 
