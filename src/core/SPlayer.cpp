@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 
+#include "audio/SAudioManager.h"
+#include "audio/SVibrationManager.h"
 #include "core/PresenterRegistry.h"
 #include "core/SDataManager.h"
 #include "core/SDateManager.h"
@@ -161,6 +163,8 @@ void SPlayer::CheckInit() {
   engine::DontDestroyOnLoad(host);
   _component = host->AddComponent<SPlayerComponent>();
   _component->player(this);
+  host->AddComponent<SAudioManager>();
+  host->AddComponent<SVibrationManager>();
   for (const ComponentInstaller& install : _componentInstallers) install(*host);
 
   tw::Manager().SetCapacity(kTweenCapacity, kSequenceCapacity);
