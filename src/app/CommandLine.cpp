@@ -98,6 +98,17 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   cli.add_flag("--verbose", line.run.verbose, "Print every framework and SDK bridge log line as progress")
       ->excludes(quiet);
 
+  auto* screenshot = cli.add_option("--screenshot", line.screenshotFile,
+                                    "Draw the --show item headless at 1080x1920 into this PNG and exit")
+                         ->type_name("FILE.png");
+  auto* show = cli.add_option("--show", line.showItem, "UI package item to draw: ui://Package/Item or Package/Item")
+                   ->type_name("ITEM");
+  auto* text =
+      cli.add_option("--text", line.showText, "Text (a toast's message) of the --show item")->type_name("TEXT");
+  screenshot->needs(show);
+  show->needs(screenshot);
+  text->needs(show);
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -17,6 +17,10 @@ struct CommandLine {
   std::string assetsFlag;   // empty when --assets is not given
   std::filesystem::path reportFile;
   bool quiet = false;
+  // --screenshot FILE.png --show ITEM [--text TEXT]: draw one UI item instead of the run.
+  std::filesystem::path screenshotFile;
+  std::string showItem;
+  std::string showText;
 };
 
 struct ParsedCommandLine {

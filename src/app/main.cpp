@@ -10,6 +10,7 @@
 #include "app/ExitCodes.h"
 #include "app/FrameworkRun.h"
 #include "app/RunReport.h"
+#include "app/ScreenshotRun.h"
 #include "app/StopSignals.h"
 
 namespace {
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     return app::ToInt(app::ExitCode::BadAssets);
   }
   line.run.assetsDir = assets.dir;
+  if (!line.screenshotFile.empty()) return app::ScreenshotMain(line, std::cerr);
 
   app::StopSignals signals;
   line.run.stopSignal = &app::StopSignals::received;

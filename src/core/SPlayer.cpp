@@ -7,6 +7,7 @@
 #include "audio/SAudioManager.h"
 #include "audio/SVibrationManager.h"
 #include "core/PresenterRegistry.h"
+#include "core/SPlayerUiStage.h"
 #include "core/SDataManager.h"
 #include "core/SDateManager.h"
 #include "core/SPlayerComponent.h"
@@ -149,7 +150,10 @@ void SPlayer::CheckInit() {
   engine::Application::sleepTimeout(kNeverSleep);
   engine::Application::targetFrameRate(kTargetFrameRate);
 
+  ConfigureUiToolkit();
+
   sdk::utils::Loom::Current();
+  EnsureUiCaptureCamera();
   SDataManager::instance().CheckInit();
 
   SDateManager& calendar = SDateManager::instance();

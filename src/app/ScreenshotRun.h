@@ -1,0 +1,39 @@
+// brindlekeep --screenshot FILE.png --show ITEM: draws one item of a UI package headless at the
+// design size into a PNG. Only the UI is started (toolkit settings and the package): the
+// player's start-up does not run and no saved value is read or written. A dialog is shown
+// centred over the modal layer, a strip as wide as the screen (the toast) across the middle,
+// a full-screen component over the whole screen.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/CommandLine.h"
+
+namespace app {
+
+struct ScreenshotOptions {
+  std::filesystem::path file;
+  // "ui://Package/Item" or "Package/Item".
+  std::string item;
+  // Replaces the item's text (a toast's message) when not empty.
+  std::string text;
+  std::filesystem::path assetsDir;
+  std::filesystem::path dataDir;
+  int width = 1080;
+  int height = 1920;
+};
+
+// Package and item names of ITEM; nothing when it names no item.
+std::optional<std::pair<std::string, std::string>> SplitItemAddress(std::string_view item);
+
+// Nothing on success, else the reason (no such package or item, PNG not written).
+std::optional<std::string> RunScreenshot(const ScreenshotOptions& options);
+
+// The --screenshot job of the command line; problems go to `err`. Returns the exit code.
+int ScreenshotMain(const CommandLine& line, std::ostream& err);
+
+}  // namespace app
