@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "core/Util.h"
 #include "language/LanguageMgr.h"
 #include "platform/engine/Runtime.h"
 #include "platform/uitk/GRoot.h"
 #include "platform/uitk/Stage.h"
 #include "sdk/SdkConst.h"
+#include "sdk/SdkTest.h"
 #include "sdk/bridge/Mgr.h"
 #include "sdk/bridge/ProxyType.h"
 #include "support/RuntimeFixture.h"
@@ -63,6 +65,9 @@ class LanguageFixture : public ::testing::Test {
         engine::RuntimeOptions{.dataDir = dataDir.path(), .assetsDir = assets.path(), .clock = clock});
     stage = std::make_unique<uitk::Stage>();
     ASSERT_TRUE(sdk::bridge::Mgr::Install(std::make_unique<DeviceLanguageProxy>(deviceCode)));
+    // Framework debug lines go out through the bridge log.
+    Master::Util::IsLog(true);
+    sdk::SdkTest::NeedLog(true);
   }
 
   // A second run on the same data folder.
