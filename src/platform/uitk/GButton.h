@@ -61,6 +61,7 @@ class GButton : public GComponent {
   // Acts as if clicked: plays the sound, changes selection, raises Click (bubbling).
   void FireClick(bool downEffect = true);
 
+  using GComponent::grayed;
   void grayed(bool value) override;
   void ConstructFromResource(const PackageItem* item) override;
 

@@ -69,6 +69,8 @@ class GComponent : public GObject {
   // The children's bounding box in the component's space.
   Rect ChildrenBounds() const;
 
+  using GObject::grayed;
+  using GObject::touchable;
   void touchable(bool value) override;
   void grayed(bool value) override;
   GObject* HitTest(Vector2 global) override;
@@ -94,6 +96,7 @@ class GComponent : public GObject {
 
   friend class GObject;
   friend class GList;
+  friend class ScrollPane;
 };
 
 }  // namespace uitk

@@ -143,6 +143,8 @@ class GObject : public std::enable_shared_from_this<GObject> {
 
   // Tree.
   GComponent* parent() const { return _parent; }
+  // The parent, or for a loader's content the loader that shows it.
+  GObject* hostParent() const;
   // The root this object hangs under, or nullptr.
   GRoot* root() const;
   bool onStage() const;
@@ -287,6 +289,7 @@ class GObject : public std::enable_shared_from_this<GObject> {
   bool _disposed = false;
   int32_t _sortingOrder = 0;
   GComponent* _parent = nullptr;
+  GObject* _host = nullptr;  // the loader showing this object as content
   GGroup* _group = nullptr;
   GearDisplay _gearDisplay;
   Relations _relations;
@@ -299,6 +302,7 @@ class GObject : public std::enable_shared_from_this<GObject> {
   friend class Relations;
   friend class Controller;
   friend class UIPackage;
+  friend class GLoader;
 };
 
 using GObjectPtr = std::shared_ptr<GObject>;

@@ -47,7 +47,9 @@ class GRoot : public GComponent {
   bool hasAnyPopup() const { return !_popups.empty(); }
   bool IsPopupShowing(const GObject* popup) const;
 
-  // Above windows and popups (sorting order 2^30), root-sized, not opaque.
+  static constexpr int32_t kTopLayerOrder = 1 << 30;
+  static constexpr int32_t kModalWaitOrder = kTopLayerOrder + 1;
+  // Above windows and popups (sorting order kTopLayerOrder), root-sized, not opaque.
   GComponent* topLayer();
 
   // Sounds: played through the stage's sound player at soundVolume × volumeScale.
@@ -74,8 +76,16 @@ class GRoot : public GComponent {
   std::shared_ptr<GGraph> _modalLayer;
   std::shared_ptr<GComponent> _topLayer;
   GObjectPtr _modalWait;
-  std::vector<std::weak_ptr<GObject>> _popups;
-  std::vector<GComponent*> _modalWindows;
+  struct Popup {
+    std::weak_ptr<GObject> popup;
+    std::weak_ptr<GObject> target;
+  };
+  struct Window {
+    std::weak_ptr<GObject> window;
+    bool modal;
+  };
+  std::vector<Popup> _popups;
+  std::vector<Window> _windows;
   std::weak_ptr<GObject> _focus;
   float _soundVolume = 1;
   bool _soundEnabled = true;

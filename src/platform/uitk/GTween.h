@@ -72,6 +72,7 @@ class GTweener {
 
  private:
   friend class GTweenEngine;
+  friend class GTween;
   void Reset();
   void Start(int valueSize, const TweenValue& start, const TweenValue& end);
   void Step(float dt);
@@ -89,7 +90,9 @@ class GTweener {
   bool _paused = false;
   bool _killed = false;
   bool _started = false;
-  int _ended = 0;  // 0 running, 1 ended, 2 a round ended
+  int _ended = 0;  // 0 running, 1 ended
+  float _shakeAmplitude = 0;
+  uint32_t _shakeSeed = 0x9E3779B9u;
   tweening::Ease _ease = tweening::Ease::OutQuad;
   std::function<void(GTweener&)> _onUpdate;
   std::function<void(GTweener&)> _onStart;
@@ -104,6 +107,7 @@ class GTween {
   static GTweener* To(Vector2 start, Vector2 end, float duration);
   static GTweener* ToDouble(double start, double end, float duration);
   static GTweener* DelayedCall(float delay);
+  // Moves around `start` by up to `amplitude`, fading out, and ends at `start`.
   static GTweener* Shake(Vector2 start, float amplitude, float duration);
   static bool IsTweening(const GObject* target, TweenPropType prop = TweenPropType::None);
   static GTweener* GetTween(const GObject* target, TweenPropType prop = TweenPropType::None);

@@ -14,7 +14,9 @@ class GTweenEngine {
   GTweenEngine();
   ~GTweenEngine();
 
-  GTweener* Create();
+  // A fresh tween from the pool, running from `start` to `end` (valueSize numbers of x, y, z, w;
+  // 5 = the double d).
+  GTweener* Create(int valueSize, const TweenValue& start, const TweenValue& end, float duration);
   void Update(float dt);
   bool IsTweening(const GObject* target, TweenPropType prop) const;
   GTweener* GetTween(const GObject* target, TweenPropType prop) const;

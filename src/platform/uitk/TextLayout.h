@@ -39,7 +39,7 @@ struct TextSpan {
   std::string text;
   Color color;
   bool hasColor = false;
-  int linkIndex = -1;
+  std::string link;  // rich-text link id ("" = none)
 };
 
 struct TextLayout {

@@ -26,6 +26,8 @@ struct LoadedResource {
   std::vector<uint8_t> bytes;
   void* object = nullptr;
   bool toolkitOwns = true;
+  // How to free `object` when the toolkit owns it (images default to SDL_FreeSurface).
+  std::function<void(void*)> destroy;
 
   bool empty() const { return bytes.empty() && object == nullptr; }
 };
@@ -83,7 +85,7 @@ class UIPackage {
   std::map<std::string, PackageItem*, std::less<>> _byId;
   std::map<std::string, PackageItem*, std::less<>> _byName;
   // Objects the loader handed over with toolkitOwns (freed with the package).
-  std::vector<std::pair<void*, ResourceType>> _ownedObjects;
+  std::vector<std::pair<void*, std::function<void(void*)>>> _ownedObjects;
 };
 
 }  // namespace uitk
