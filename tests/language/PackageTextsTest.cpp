@@ -1,7 +1,10 @@
 // The shipped table against the shipped packages: every text of the "Common" and "UserLogin"
-// screens is bound to a row and shows its Chinese text after a switch.
+// screens is bound to a row and shows its Chinese text after a switch. Numbers and signs
+// (a calling code's "+" and "1") are left to the code that fills them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -25,10 +28,18 @@ std::string DesignText(uitk::GObject* element) {
   return element->asTextField()->text();
 }
 
+// Words in any script; digits and signs alone ("+", "1") are no text of a language.
+bool HasWords(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x80 || std::isalpha(byte) != 0;
+  });
+}
+
 void CollectTexts(uitk::GComponent* component, std::vector<uitk::GObject*>& out) {
   for (const uitk::GObjectPtr& child : component->children()) {
     if (child->asTextField()) {
-      if (!DesignText(child.get()).empty()) out.push_back(child.get());
+      if (HasWords(DesignText(child.get()))) out.push_back(child.get());
     } else if (uitk::GLoader* loader = child->asLoader()) {
       if (loader->component()) CollectTexts(loader->component(), out);
     } else if (uitk::GComponent* inner = child->asCom()) {
