@@ -4,11 +4,13 @@
 #include <exception>
 #include <string>
 
+#include "audio/SAudioManager.h"
+#include "audio/SVibrationManager.h"
 #include "core/PresenterRegistry.h"
-#include "core/SPlayerUiStage.h"
 #include "core/SDataManager.h"
 #include "core/SDateManager.h"
 #include "core/SPlayerComponent.h"
+#include "core/SPlayerUiStage.h"
 #include "core/base/SystemState.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -165,6 +167,8 @@ void SPlayer::CheckInit() {
   engine::DontDestroyOnLoad(host);
   _component = host->AddComponent<SPlayerComponent>();
   _component->player(this);
+  host->AddComponent<SAudioManager>();
+  host->AddComponent<SVibrationManager>();
   for (const ComponentInstaller& install : _componentInstallers) install(*host);
 
   tw::Manager().SetCapacity(kTweenCapacity, kSequenceCapacity);

@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PrefsStore.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/detail/ObjectRegistry.h"
 #include "platform/engine/detail/RoutineScheduler.h"
 #include "platform/engine/detail/SceneRegistry.h"
@@ -72,6 +73,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   routines_ = std::make_unique<RoutineScheduler>(time_);
   web_ = std::make_unique<WebClient>();
   input_ = std::make_unique<InputState>();
+  audio_ = std::make_unique<AudioSystem>();
 }
 
 Runtime::~Runtime() {
@@ -83,6 +85,7 @@ Runtime::~Runtime() {
   presenters_.clear();
   scenes_.reset();
   objects_.reset();
+  audio_.reset();
   prefs_.reset();
   app_.ReapChildren();
   g_current = nullptr;
@@ -115,6 +118,8 @@ void Runtime::Step(float deltaTime) {
   web_->Poll();
   objects_->ProcessDestroys(time_.time);
   scenes_->ProcessPending();
+  // presentation
+  audio_->Present(time_.unscaledDeltaTime);
   inFrame_ = false;
   Present();
 }

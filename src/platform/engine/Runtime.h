@@ -22,6 +22,7 @@ namespace engine {
 class CameraRegistry;
 class InputState;
 class NavMeshWorld;
+class AudioSystem;
 class ObjectRegistry;
 class ParticleWorld;
 class PhysicsWorld;
@@ -93,6 +94,7 @@ class Runtime {
   ParticleWorld& particles() { return *particles_; }
   CameraRegistry& cameras() { return *cameras_; }
   ScreenState& screen() { return *screen_; }
+  AudioSystem& audio() { return *audio_; }
 
   // Empty when neither XDG_DATA_HOME nor HOME is set.
   static std::filesystem::path DefaultDataDir();
@@ -120,6 +122,7 @@ class Runtime {
   // A list: presenters added while presenting stay where they are.
   std::list<std::pair<int, std::function<void()>>> presenters_;
   int nextPresenterKey_ = 1;
+  std::unique_ptr<AudioSystem> audio_;
   bool inFrame_ = false;
 };
 
