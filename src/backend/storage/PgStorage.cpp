@@ -65,10 +65,10 @@ CREATE TABLE IF NOT EXISTS claims (
   claimed_ms BIGINT NOT NULL);
 )sql";
 
-#define BK_ACCOUNT_COLUMNS \
+#define BK_ACCOUNT_COLUMNS                                                                                      \
   "SELECT id, COALESCE(email, ''), COALESCE(phone, ''), password_hash, COALESCE(visitor_uuid, ''), gold_coin, " \
   "created_ms FROM accounts "
-#define BK_ORDER_FIELDS \
+#define BK_ORDER_FIELDS                                                                                         \
   "id, account_id, product_id, amount, currency, channel, item_type, item_count, status, created_ms, paid_ms, " \
   "claimed_ms"
 
@@ -126,9 +126,8 @@ constexpr Named kStatements[] = {
 #undef BK_ORDER_FIELDS
 
 Account ReadAccount(const pqxx::row& row) {
-  return Account{row[0].as<int64_t>(),     row[1].as<std::string>(), row[2].as<std::string>(),
-                 row[3].as<std::string>(), row[4].as<std::string>(), row[5].as<int64_t>(),
-                 row[6].as<int64_t>()};
+  return Account{row[0].as<int64_t>(),     row[1].as<std::string>(), row[2].as<std::string>(), row[3].as<std::string>(),
+                 row[4].as<std::string>(), row[5].as<int64_t>(),     row[6].as<int64_t>()};
 }
 
 Order ReadOrder(const pqxx::row& row) {
@@ -247,7 +246,8 @@ bool PgStorage::DeleteAccount(int64_t id) {
 }
 
 void PgStorage::PutToken(const Token& token) {
-  InTransaction([&](pqxx::work& t) { t.exec_prepared("put_token", token.tokenHash, token.accountId, token.expiresMs); });
+  InTransaction(
+      [&](pqxx::work& t) { t.exec_prepared("put_token", token.tokenHash, token.accountId, token.expiresMs); });
 }
 
 std::optional<Token> PgStorage::FindToken(const std::string& tokenHash) {
@@ -298,8 +298,8 @@ std::vector<OutboxEntry> PgStorage::ReadOutbox(const std::string& email) {
   return InTransaction([&](pqxx::work& t) {
     std::vector<OutboxEntry> entries;
     for (const auto& row : t.exec_prepared("read_outbox", email))
-      entries.push_back({row[0].as<int64_t>(), row[1].as<std::string>(), row[2].as<std::string>(),
-                         row[3].as<int64_t>()});
+      entries.push_back(
+          {row[0].as<int64_t>(), row[1].as<std::string>(), row[2].as<std::string>(), row[3].as<int64_t>()});
     return entries;
   });
 }
@@ -336,8 +336,8 @@ std::optional<std::string> PgStorage::GetCloudData(int64_t accountId) {
 void PgStorage::CreateOrder(const Order& order) {
   InTransaction([&](pqxx::work& t) {
     t.exec_prepared("create_order", order.id, order.accountId, order.productId, order.amount, order.currency,
-                    order.channel, order.itemType, order.itemCount, std::string(ToText(order.status)),
-                    order.createdMs, order.paidMs, order.claimedMs);
+                    order.channel, order.itemType, order.itemCount, std::string(ToText(order.status)), order.createdMs,
+                    order.paidMs, order.claimedMs);
   });
 }
 

@@ -73,8 +73,7 @@ class Storage {
   // paid -> claimed for each id that belongs to the account, in one conditional update per
   // order (plus a unique claim row); gives only the orders this call moved, in the asked order.
   // Two callers racing for one order: exactly one gets it.
-  virtual std::vector<Order> ClaimOrders(int64_t accountId, const std::vector<std::string>& ids,
-                                         int64_t nowMs) = 0;
+  virtual std::vector<Order> ClaimOrders(int64_t accountId, const std::vector<std::string>& ids, int64_t nowMs) = 0;
 };
 
 enum class StorageKind { Sqlite, Postgres };
