@@ -21,7 +21,6 @@ enum class ResultCode : int32_t {
   EnvelopeBroken = 1003001,     // envelope headers missing, RSA key or body does not decrypt
   EnvelopeBadSign = 1003002,
   EnvelopeStale = 1003003,  // timestamp outside the allowed window
-  OrderNotFound = 1004001,
 };
 
 constexpr int32_t ToInt(ResultCode code) { return static_cast<int32_t>(code); }

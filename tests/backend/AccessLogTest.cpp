@@ -15,7 +15,7 @@ TEST(AccessLog, OneLinePerRequestWithoutSecrets) {
   backend.client->Get(("/admin/outbox?email=" + email).c_str());
   backend.client->Post("/no/such/address", "{}", "application/json");
 
-  auto lines = backend.AccessLines();
+  auto lines = backend.AccessLines(5);
   ASSERT_EQ(lines.size(), 5u);
   const std::pair<const char*, int> expected[] = {{"/hpay/sys/register", 200},
                                                   {"/hpay/sys/login", 200},

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -84,12 +86,15 @@ class Backend {
     options.tokenLifetimeMs = 60 * 60 * 1000;
     options.clock = [this] { return now.load(); };
     options.accessLog = [this](std::string_view line) {
-      std::lock_guard lock(mutex_);
-      accessLines.emplace_back(line);
+      {
+        std::lock_guard lock(mutex_);
+        accessLines_.emplace_back(line);
+      }
+      logged_.notify_all();
     };
     options.log = [this](std::string_view line) {
       std::lock_guard lock(mutex_);
-      logLines.emplace_back(line);
+      logLines_.emplace_back(line);
     };
     keys = options.keys;
     server = std::make_unique<Server>(std::move(options));
@@ -134,9 +139,15 @@ class Backend {
     return {login.data.value("id", ""), login.data.value("token", "")};
   }
 
-  std::vector<std::string> AccessLines() {
+  // The server writes a request's access line after its reply, so a test waits for them.
+  std::vector<std::string> AccessLines(size_t atLeast) {
+    std::unique_lock lock(mutex_);
+    logged_.wait_for(lock, std::chrono::seconds(10), [&] { return accessLines_.size() >= atLeast; });
+    return accessLines_;
+  }
+  std::vector<std::string> LogLines() {
     std::lock_guard lock(mutex_);
-    return accessLines;
+    return logLines_;
   }
 
   std::atomic<int64_t> now{kStartMs};
@@ -145,8 +156,6 @@ class Backend {
   std::unique_ptr<httplib::Client> client;
   int port = 0;
   std::string lastEmail;
-  std::vector<std::string> accessLines;
-  std::vector<std::string> logLines;
 
  private:
   Reply Decode(const httplib::Result& result, bool envelope) {
@@ -168,6 +177,9 @@ class Backend {
 
   std::filesystem::path dir_;
   std::mutex mutex_;
+  std::condition_variable logged_;
+  std::vector<std::string> accessLines_;
+  std::vector<std::string> logLines_;
 };
 
 }  // namespace backend::test

@@ -37,7 +37,7 @@ TEST_P(PasswordReset, TheMailedCodeSetsANewPasswordOnceAndEndsEverySession) {
   EXPECT_EQ(Json::parse(admin->body).at(0)["code"], code);
   // The log says a code went out, but not the code or the address.
   bool logged = false;
-  for (const auto& line : backend->logLines) {
+  for (const auto& line : backend->LogLines()) {
     EXPECT_EQ(line.find(code), std::string::npos);
     EXPECT_EQ(line.find(email), std::string::npos);
     logged |= line.find("outbox") != std::string::npos;

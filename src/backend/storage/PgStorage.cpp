@@ -165,11 +165,11 @@ std::unique_ptr<PgConnection> Connect(const std::string& conninfo) {
 
 }  // namespace
 
-template <class Work>
-auto PgStorage::InTransaction(Work&& work) {
+template <class Transaction, class Work>
+auto PgStorage::Run(Work&& work) {
   auto lease = pool_.Acquire();
   try {
-    pqxx::work transaction(lease->connection);
+    Transaction transaction(lease->connection);
     if constexpr (std::is_void_v<decltype(work(transaction))>) {
       work(transaction);
       transaction.commit();
@@ -190,14 +190,14 @@ auto PgStorage::InTransaction(Work&& work) {
 
 PgStorage::PgStorage(std::string conninfo, size_t connections)
     : conninfo_(std::move(conninfo)), pool_(connections, [this] { return Connect(conninfo_); }) {
-  InTransaction([](pqxx::work& t) { t.exec(kSchema); });
+  Run<pqxx::work>([](pqxx::transaction_base& t) { t.exec(kSchema); });
 }
 
 PgStorage::~PgStorage() = default;
 
 std::optional<int64_t> PgStorage::CreateAccount(const NewAccount& account, int64_t nowMs) {
   try {
-    return InTransaction([&](pqxx::work& t) -> std::optional<int64_t> {
+    return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) -> std::optional<int64_t> {
       auto r = t.exec_prepared("create_account", account.email, account.phone, account.passwordHash,
                                account.visitorUuid, nowMs);
       return r[0][0].as<int64_t>();
@@ -208,32 +208,37 @@ std::optional<int64_t> PgStorage::CreateAccount(const NewAccount& account, int64
 }
 
 std::optional<Account> PgStorage::FindAccount(int64_t id) {
-  return InTransaction([&](pqxx::work& t) { return FirstAccount(t.exec_prepared("account_by_id", id)); });
+  return Run<pqxx::nontransaction>(
+      [&](pqxx::transaction_base& t) { return FirstAccount(t.exec_prepared("account_by_id", id)); });
 }
 
 std::optional<Account> PgStorage::FindAccountByEmail(const std::string& email) {
   if (email.empty()) return std::nullopt;
-  return InTransaction([&](pqxx::work& t) { return FirstAccount(t.exec_prepared("account_by_email", email)); });
+  return Run<pqxx::nontransaction>(
+      [&](pqxx::transaction_base& t) { return FirstAccount(t.exec_prepared("account_by_email", email)); });
 }
 
 std::optional<Account> PgStorage::FindAccountByPhone(const std::string& phone) {
   if (phone.empty()) return std::nullopt;
-  return InTransaction([&](pqxx::work& t) { return FirstAccount(t.exec_prepared("account_by_phone", phone)); });
+  return Run<pqxx::nontransaction>(
+      [&](pqxx::transaction_base& t) { return FirstAccount(t.exec_prepared("account_by_phone", phone)); });
 }
 
 std::optional<Account> PgStorage::FindVisitor(const std::string& uuid) {
   if (uuid.empty()) return std::nullopt;
-  return InTransaction([&](pqxx::work& t) { return FirstAccount(t.exec_prepared("account_by_visitor", uuid)); });
+  return Run<pqxx::nontransaction>(
+      [&](pqxx::transaction_base& t) { return FirstAccount(t.exec_prepared("account_by_visitor", uuid)); });
 }
 
 bool PgStorage::SetPasswordHash(int64_t id, const std::string& hash) {
-  return InTransaction([&](pqxx::work& t) { return t.exec_prepared("set_password", hash, id).affected_rows() == 1; });
+  return Run<pqxx::nontransaction>(
+      [&](pqxx::transaction_base& t) { return t.exec_prepared("set_password", hash, id).affected_rows() == 1; });
 }
 
 bool PgStorage::AttachCredentials(int64_t id, const std::string& email, const std::string& phone,
                                   const std::string& hash) {
   try {
-    return InTransaction([&](pqxx::work& t) {
+    return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) {
       return t.exec_prepared("attach_credentials", email, phone, hash, id).affected_rows() == 1;
     });
   } catch (const pqxx::unique_violation&) {
@@ -242,16 +247,18 @@ bool PgStorage::AttachCredentials(int64_t id, const std::string& email, const st
 }
 
 bool PgStorage::DeleteAccount(int64_t id) {
-  return InTransaction([&](pqxx::work& t) { return t.exec_prepared("delete_account", id).affected_rows() == 1; });
+  return Run<pqxx::nontransaction>(
+      [&](pqxx::transaction_base& t) { return t.exec_prepared("delete_account", id).affected_rows() == 1; });
 }
 
 void PgStorage::PutToken(const Token& token) {
-  InTransaction(
-      [&](pqxx::work& t) { t.exec_prepared("put_token", token.tokenHash, token.accountId, token.expiresMs); });
+  Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) {
+    t.exec_prepared("put_token", token.tokenHash, token.accountId, token.expiresMs);
+  });
 }
 
 std::optional<Token> PgStorage::FindToken(const std::string& tokenHash) {
-  return InTransaction([&](pqxx::work& t) -> std::optional<Token> {
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) -> std::optional<Token> {
     auto r = t.exec_prepared("find_token", tokenHash);
     if (r.empty()) return std::nullopt;
     return Token{r[0][0].as<std::string>(), r[0][1].as<int64_t>(), r[0][2].as<int64_t>()};
@@ -259,22 +266,22 @@ std::optional<Token> PgStorage::FindToken(const std::string& tokenHash) {
 }
 
 void PgStorage::RevokeToken(const std::string& tokenHash) {
-  InTransaction([&](pqxx::work& t) { t.exec_prepared("revoke_token", tokenHash); });
+  Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) { t.exec_prepared("revoke_token", tokenHash); });
 }
 
 void PgStorage::RevokeTokensOf(int64_t accountId) {
-  InTransaction([&](pqxx::work& t) { t.exec_prepared("revoke_tokens_of", accountId); });
+  Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) { t.exec_prepared("revoke_tokens_of", accountId); });
 }
 
 void PgStorage::PutSecurityCode(const SecurityCode& code, const std::string& clearCode) {
-  InTransaction([&](pqxx::work& t) {
+  Run<pqxx::work>([&](pqxx::transaction_base& t) {
     t.exec_prepared("put_code", code.email, code.codeHash, code.expiresMs, code.sentMs);
     t.exec_prepared("put_outbox", code.email, clearCode, code.sentMs);
   });
 }
 
 std::optional<SecurityCode> PgStorage::FindSecurityCode(const std::string& email) {
-  return InTransaction([&](pqxx::work& t) -> std::optional<SecurityCode> {
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) -> std::optional<SecurityCode> {
     auto r = t.exec_prepared("find_code", email);
     if (r.empty()) return std::nullopt;
     return SecurityCode{r[0][0].as<std::string>(), r[0][1].as<std::string>(), r[0][2].as<int64_t>(),
@@ -283,19 +290,19 @@ std::optional<SecurityCode> PgStorage::FindSecurityCode(const std::string& email
 }
 
 int32_t PgStorage::CountWrongCode(const std::string& email) {
-  return InTransaction([&](pqxx::work& t) {
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) {
     auto r = t.exec_prepared("wrong_code", email);
     return r.empty() ? 0 : r[0][0].as<int32_t>();
   });
 }
 
 bool PgStorage::ConsumeSecurityCode(const std::string& email, const std::string& codeHash) {
-  return InTransaction(
-      [&](pqxx::work& t) { return t.exec_prepared("consume_code", email, codeHash).affected_rows() == 1; });
+  return Run<pqxx::nontransaction>(
+      [&](pqxx::transaction_base& t) { return t.exec_prepared("consume_code", email, codeHash).affected_rows() == 1; });
 }
 
 std::vector<OutboxEntry> PgStorage::ReadOutbox(const std::string& email) {
-  return InTransaction([&](pqxx::work& t) {
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) {
     std::vector<OutboxEntry> entries;
     for (const auto& row : t.exec_prepared("read_outbox", email))
       entries.push_back(
@@ -305,7 +312,7 @@ std::vector<OutboxEntry> PgStorage::ReadOutbox(const std::string& email) {
 }
 
 std::optional<int64_t> PgStorage::GetCoins(int64_t accountId) {
-  return InTransaction([&](pqxx::work& t) -> std::optional<int64_t> {
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) -> std::optional<int64_t> {
     auto r = t.exec_prepared("get_coins", accountId);
     if (r.empty()) return std::nullopt;
     return r[0][0].as<int64_t>();
@@ -313,7 +320,7 @@ std::optional<int64_t> PgStorage::GetCoins(int64_t accountId) {
 }
 
 std::optional<int64_t> PgStorage::AddCoins(int64_t accountId, int64_t delta) {
-  return InTransaction([&](pqxx::work& t) -> std::optional<int64_t> {
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) -> std::optional<int64_t> {
     auto r = t.exec_prepared("add_coins", delta, accountId);
     if (r.empty()) return std::nullopt;
     return r[0][0].as<int64_t>();
@@ -321,12 +328,13 @@ std::optional<int64_t> PgStorage::AddCoins(int64_t accountId, int64_t delta) {
 }
 
 bool PgStorage::PutCloudData(int64_t accountId, const std::string& json, int64_t nowMs) {
-  return InTransaction(
-      [&](pqxx::work& t) { return t.exec_prepared("put_cloud", json, nowMs, accountId).affected_rows() == 1; });
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) {
+    return t.exec_prepared("put_cloud", json, nowMs, accountId).affected_rows() == 1;
+  });
 }
 
 std::optional<std::string> PgStorage::GetCloudData(int64_t accountId) {
-  return InTransaction([&](pqxx::work& t) -> std::optional<std::string> {
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) -> std::optional<std::string> {
     auto r = t.exec_prepared("get_cloud", accountId);
     if (r.empty()) return std::nullopt;
     return r[0][0].as<std::string>();
@@ -334,7 +342,7 @@ std::optional<std::string> PgStorage::GetCloudData(int64_t accountId) {
 }
 
 void PgStorage::CreateOrder(const Order& order) {
-  InTransaction([&](pqxx::work& t) {
+  Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) {
     t.exec_prepared("create_order", order.id, order.accountId, order.productId, order.amount, order.currency,
                     order.channel, order.itemType, order.itemCount, std::string(ToText(order.status)), order.createdMs,
                     order.paidMs, order.claimedMs);
@@ -342,7 +350,7 @@ void PgStorage::CreateOrder(const Order& order) {
 }
 
 std::optional<Order> PgStorage::FindOrder(const std::string& id) {
-  return InTransaction([&](pqxx::work& t) -> std::optional<Order> {
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) -> std::optional<Order> {
     auto r = t.exec_prepared("find_order", id);
     if (r.empty()) return std::nullopt;
     return ReadOrder(r[0]);
@@ -350,11 +358,12 @@ std::optional<Order> PgStorage::FindOrder(const std::string& id) {
 }
 
 bool PgStorage::MarkOrderPaid(const std::string& id, int64_t nowMs) {
-  return InTransaction([&](pqxx::work& t) { return t.exec_prepared("pay_order", nowMs, id).affected_rows() == 1; });
+  return Run<pqxx::nontransaction>(
+      [&](pqxx::transaction_base& t) { return t.exec_prepared("pay_order", nowMs, id).affected_rows() == 1; });
 }
 
 std::vector<Order> PgStorage::ListOrders(int64_t accountId, OrderStatus status) {
-  return InTransaction([&](pqxx::work& t) {
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) {
     std::vector<Order> orders;
     for (const auto& row : t.exec_prepared("list_orders", accountId, std::string(ToText(status))))
       orders.push_back(ReadOrder(row));
@@ -367,7 +376,7 @@ std::vector<Order> PgStorage::ClaimOrders(int64_t accountId, const std::vector<s
   std::vector<std::string> sorted(ids);
   std::sort(sorted.begin(), sorted.end());
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-  auto moved = InTransaction([&](pqxx::work& t) {
+  auto moved = Run<pqxx::work>([&](pqxx::transaction_base& t) {
     std::map<std::string, Order> claimed;
     for (const auto& id : sorted) {
       // A racer's update waits on the row lock, then sees status 'claimed' and moves nothing.

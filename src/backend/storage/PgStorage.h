@@ -51,10 +51,11 @@ class PgStorage final : public Storage {
   std::vector<Order> ClaimOrders(int64_t accountId, const std::vector<std::string>& ids, int64_t nowMs) override;
 
  private:
-  // Runs work(transaction) in one transaction on a pooled connection and commits; a broken
-  // connection is dropped and reported as StorageError.
-  template <class Work>
-  auto InTransaction(Work&& work);
+  // Runs work(transaction) on a pooled connection and commits. Transaction is pqxx::work where
+  // several statements must hold together, pqxx::nontransaction (autocommit) for one statement.
+  // A broken connection is dropped and reported as StorageError.
+  template <class Transaction, class Work>
+  auto Run(Work&& work);
 
   std::string conninfo_;
   Pool<PgConnection> pool_;
