@@ -93,7 +93,7 @@ TEST_P(StorageContract, DeletingAnAccountTakesItsTokensCoinsDataAndOrders) {
   EXPECT_FALSE(storage->PutCloudData(id, "{}", kStartMs)) << "no data for an account that is gone";
 }
 
-TEST_P(StorageContract, TokensAreFoundUntilRevokedOneOrAll) {
+TEST_P(StorageContract, TokensAreFoundUntilRevokedOneOrAllOrExpiredAndPurged) {
   int64_t id = AnAccount();
   std::string a = Unique("ta"), b = Unique("tb");
   storage->PutToken({a, id, kStartMs + 10});
@@ -107,6 +107,13 @@ TEST_P(StorageContract, TokensAreFoundUntilRevokedOneOrAll) {
   EXPECT_TRUE(storage->FindToken(b));
   storage->RevokeTokensOf(id);
   EXPECT_FALSE(storage->FindToken(b));
+
+  std::string old = Unique("told"), live = Unique("tlive");
+  storage->PutToken({old, id, kStartMs + 30});
+  storage->PutToken({live, id, kStartMs + 31});
+  EXPECT_GE(storage->PurgeExpiredTokens(kStartMs + 30), 1);
+  EXPECT_FALSE(storage->FindToken(old));
+  EXPECT_TRUE(storage->FindToken(live));
 }
 
 TEST_P(StorageContract, ASecurityCodeIsConsumedOnceAndReplacedByANewOne) {

@@ -29,6 +29,7 @@ CREATE TABLE IF NOT EXISTS tokens (
   account_id BIGINT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
   expires_ms BIGINT NOT NULL);
 CREATE INDEX IF NOT EXISTS tokens_by_account ON tokens(account_id);
+CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens(expires_ms);
 CREATE TABLE IF NOT EXISTS security_codes (
   email TEXT PRIMARY KEY,
   code_hash TEXT NOT NULL,
@@ -94,6 +95,7 @@ constexpr Named kStatements[] = {
     {"find_token", "SELECT token_hash, account_id, expires_ms FROM tokens WHERE token_hash = $1"},
     {"revoke_token", "DELETE FROM tokens WHERE token_hash = $1"},
     {"revoke_tokens_of", "DELETE FROM tokens WHERE account_id = $1"},
+    {"purge_tokens", "DELETE FROM tokens WHERE expires_ms <= $1"},
     {"put_code",
      "INSERT INTO security_codes (email, code_hash, expires_ms, sent_ms, attempts) VALUES ($1, $2, $3, $4, 0) "
      "ON CONFLICT (email) DO UPDATE SET code_hash = excluded.code_hash, expires_ms = excluded.expires_ms, "
@@ -271,6 +273,12 @@ void PgStorage::RevokeToken(const std::string& tokenHash) {
 
 void PgStorage::RevokeTokensOf(int64_t accountId) {
   Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) { t.exec_prepared("revoke_tokens_of", accountId); });
+}
+
+int64_t PgStorage::PurgeExpiredTokens(int64_t nowMs) {
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) {
+    return static_cast<int64_t>(t.exec_prepared("purge_tokens", nowMs).affected_rows());
+  });
 }
 
 void PgStorage::PutSecurityCode(const SecurityCode& code, const std::string& clearCode) {

@@ -20,6 +20,7 @@ CREATE TABLE IF NOT EXISTS tokens (
   account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
   expires_ms INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS tokens_by_account ON tokens(account_id);
+CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens(expires_ms);
 CREATE TABLE IF NOT EXISTS security_codes (
   email TEXT PRIMARY KEY,
   code_hash TEXT NOT NULL,
@@ -194,6 +195,11 @@ void SqliteStorage::RevokeToken(const std::string& tokenHash) {
 void SqliteStorage::RevokeTokensOf(int64_t accountId) {
   auto c = pool_.Acquire();
   c->Prepare("DELETE FROM tokens WHERE account_id = ?").Bind(accountId).Run();
+}
+
+int64_t SqliteStorage::PurgeExpiredTokens(int64_t nowMs) {
+  auto c = pool_.Acquire();
+  return c->Prepare("DELETE FROM tokens WHERE expires_ms <= ?").Bind(nowMs).Run();
 }
 
 void SqliteStorage::PutSecurityCode(const SecurityCode& code, const std::string& clearCode) {
