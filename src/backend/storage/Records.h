@@ -34,6 +34,7 @@ struct SecurityCode {
   std::string email;
   std::string codeHash;
   int64_t expiresMs = 0;
+  int64_t sentMs = 0;
   int32_t attempts = 0;  // wrong tries so far
 };
 

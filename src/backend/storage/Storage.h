@@ -44,8 +44,9 @@ class Storage {
   virtual void RevokeToken(const std::string& tokenHash) = 0;
   virtual void RevokeTokensOf(int64_t accountId) = 0;
 
-  // Security codes and the outbox. PutSecurityCode replaces an earlier code of the e-mail.
-  virtual void PutSecurityCode(const SecurityCode& code, int64_t nowMs, const std::string& clearCode) = 0;
+  // Security codes and the outbox. PutSecurityCode replaces an earlier code of the e-mail (its
+  // wrong tries start again at 0) and puts the mail with the clear code in the outbox.
+  virtual void PutSecurityCode(const SecurityCode& code, const std::string& clearCode) = 0;
   virtual std::optional<SecurityCode> FindSecurityCode(const std::string& email) = 0;
   // Counts one wrong try; gives the new count.
   virtual int32_t CountWrongCode(const std::string& email) = 0;
@@ -55,7 +56,7 @@ class Storage {
   virtual std::vector<OutboxEntry> ReadOutbox(const std::string& email) = 0;
 
   // Coins. AddCoins adds in the database (no read-modify-write) and gives the new balance;
-  // nullopt when the account is gone.
+  // nullopt when the account is gone or the balance would drop below 0 (nothing changes).
   virtual std::optional<int64_t> GetCoins(int64_t accountId) = 0;
   virtual std::optional<int64_t> AddCoins(int64_t accountId, int64_t delta) = 0;
 

@@ -1,0 +1,151 @@
+#include "backend/PayHandlers.h"
+
+#include <regex>
+#include <stdexcept>
+
+#include "backend/Fields.h"
+#include "backend/Secrets.h"
+
+namespace backend {
+
+namespace {
+
+constexpr size_t kMaxClaimIds = 1000;
+constexpr int32_t kProductId = 21028;
+
+std::string HostOf(const std::string& url) {
+  auto start = url.find("://");
+  start = start == std::string::npos ? 0 : start + 3;
+  auto end = url.find('/', start);
+  return url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+Json Reward(const Order& order) {
+  Json reward = Json::object();
+  reward["amount"] = std::stod(order.amount);
+  reward["itemType"] = order.itemType;
+  reward["itemCount"] = order.itemCount;
+  reward["orderId"] = order.id;
+  reward["createTime"] = std::to_string(order.createdMs / 1000);
+  reward["customize"] = "diamonds";
+  reward["iconUrl"] = "";
+  return reward;
+}
+
+Json Rewards(const std::vector<Order>& orders) {
+  Json list = Json::array();
+  for (const auto& order : orders) list.push_back(Reward(order));
+  return list;
+}
+
+bool IsPrice(const std::string& text) {
+  static const std::regex price(R"(^[0-9]{1,6}(\.[0-9]{1,2})?$)");
+  return std::regex_match(text, price) && std::stod(text) > 0;
+}
+
+}  // namespace
+
+Json DefaultPayConfig(const std::string& publicBaseUrl) {
+  Json key = Json::object();
+  key["h5_host"] = HostOf(publicBaseUrl);
+  key["host"] = publicBaseUrl;
+  Json channel = Json::object();
+  channel["channel_code"] = "card";
+  channel["channel_function"] = 1;
+  channel["initialize_key"] = key;
+  channel["attribution_code"] = 1;
+  Json attribution = Json::object();
+  attribution["attribution"] = 1;
+  attribution["icon"] = "/hpay/icons/card.png";
+  attribution["channel_infos"] = Json::array({channel});
+  attribution["desc"] = "Card";
+  attribution["sort"] = 1;
+  Json config = Json::object();
+  config["pay_list"] = "card";
+  config["original_pay_list"] = "card";
+  config["h5_version"] = "1";
+  config["attributions"] = Json::array({attribution});
+  config["interface_version"] = "1";
+  return config;
+}
+
+PayHandlers::PayHandlers(Context& context) : c_(context) {
+  if (c_.options.payConfigJson.empty()) {
+    config_ = DefaultPayConfig(c_.publicBaseUrl);
+  } else {
+    config_ = Json::parse(c_.options.payConfigJson, nullptr, false);
+    if (!config_.is_object() || !config_.contains("attributions") || !config_["attributions"].is_array())
+      throw std::invalid_argument("pay configuration is not an object with an \"attributions\" list");
+  }
+}
+
+bool PayHandlers::KnownChannel(const std::string& code) const {
+  for (const auto& attribution : config_["attributions"]) {
+    if (!attribution.is_object() || !attribution.contains("channel_infos")) continue;
+    for (const auto& channel : attribution["channel_infos"])
+      if (channel.is_object() && channel.value("channel_code", "") == code) return true;
+  }
+  return false;
+}
+
+Answer PayHandlers::Config(const Call&) { return Answer::Ok(config_); }
+
+Answer PayHandlers::Link(const Call& call) {
+  Order order;
+  order.amount = TextField(call.record, "amount");
+  order.channel = TextField(call.record, "channel");
+  order.currency = TextField(call.record, "currency");
+  if (order.currency.empty()) order.currency = "USD";
+  auto product = IntegerField(call.record, "product_id").value_or(kProductId);
+  auto itemType = IntegerField(call.record, "item_type");
+  auto itemCount = IntegerField(call.record, "item_count");
+  if (!IsPrice(order.amount)) return Answer::Refuse(ResultCode::BadRequest, "amount is not a price");
+  if (!KnownChannel(order.channel)) return Answer::Refuse(ResultCode::BadRequest, "unknown pay channel");
+  if (order.currency.size() > 8) return Answer::Refuse(ResultCode::BadRequest, "currency is not a currency code");
+  if (!itemType || *itemType < 0 || *itemType > 1000 || !itemCount || *itemCount < 1 || *itemCount > 1000000)
+    return Answer::Refuse(ResultCode::BadRequest, "item_type or item_count missing or out of range");
+  if (product < 0 || product > INT32_MAX) return Answer::Refuse(ResultCode::BadRequest, "product_id out of range");
+
+  order.id = Secrets::NewOrderId();
+  order.accountId = call.accountId;
+  order.productId = static_cast<int32_t>(product);
+  order.itemType = static_cast<int32_t>(*itemType);
+  order.itemCount = static_cast<int32_t>(*itemCount);
+  order.status = OrderStatus::Pending;
+  order.createdMs = call.nowMs;
+  c_.storage.CreateOrder(order);
+
+  Json data = Json::object();
+  data["ks"] = order.id;
+  data["link"] = c_.publicBaseUrl + "/hpay/page/" + order.id;
+  return Answer::Ok(std::move(data));
+}
+
+Answer PayHandlers::RewardList(const Call& call) {
+  Json data = Json::object();
+  data["rewards"] = Rewards(c_.storage.ListOrders(call.accountId, OrderStatus::Paid));
+  return Answer::Ok(std::move(data));
+}
+
+Answer PayHandlers::Claim(const Call& call) {
+  auto ids = TextListField(call.record, "rewardOrderIds");
+  if (ids.empty()) return Answer::Refuse(ResultCode::BadRequest, "rewardOrderIds missing");
+  if (ids.size() > kMaxClaimIds) return Answer::Refuse(ResultCode::BadRequest, "too many orders in one claim");
+  for (const auto& id : ids)
+    if (id.empty() || id.size() > 64) return Answer::Refuse(ResultCode::BadRequest, "not an order id");
+  auto claimed = c_.storage.ClaimOrders(call.accountId, ids, call.nowMs);
+  double total = 0;
+  for (const auto& order : claimed) total += std::stod(order.amount);
+  Json data = Json::object();
+  data["claim_rewards"] = Rewards(claimed);
+  data["rewardTotal"] = static_cast<float>(total);
+  return Answer::Ok(std::move(data));
+}
+
+Answer PayHandlers::History(const Call& call) {
+  Json data = Json::object();
+  data["rewards"] = Rewards(c_.storage.ListOrders(call.accountId, OrderStatus::Claimed));
+  return Answer::Ok(std::move(data));
+}
+
+}  // namespace backend
