@@ -7,6 +7,7 @@
 #include "account/AccountSettings.h"
 #include "account/BackendAddress.h"
 #include "account/LastUser.h"
+#include "account/NetClient.h"
 #include "core/PlayerPrefsMgr.h"
 #include "core/Util.h"
 #include "core/base/SystemState.h"
@@ -101,10 +102,10 @@ engine::Routine LoginNetManager::RequestRoutine(LoginNetType type, EncryptionDat
       request->SetRequestHeader(AccountSettings::Get().tokenHeader, token);
     }
     if (!body.rsaEncKey.empty()) {
-      request->SetRequestHeader("s-encode-v1", "s0514");
-      request->SetRequestHeader("s-encode-rsa", body.rsaEncKey);
-      request->SetRequestHeader("s-encode-sign", body.sign);
-      request->SetRequestHeader("s-encode-timestamp", body.strStamp);
+      request->SetRequestHeader(NetClient::kVersionHeader, NetClient::kVersionValue);
+      request->SetRequestHeader(NetClient::kRsaHeader, body.rsaEncKey);
+      request->SetRequestHeader(NetClient::kSignHeader, body.sign);
+      request->SetRequestHeader(NetClient::kTimestampHeader, body.strStamp);
     }
     request->Send();
     co_await request;
