@@ -258,6 +258,64 @@ TEST_F(AccountServerTest, OneAccountCannotReadOrChangeAnothersData) {
   EXPECT_EQ(Json::parse(server->storage().GetCloudData(bobId).value())["wallet"]["gem"], 5);
 }
 
+TEST_F(AccountServerTest, APasswordIsResetWithTheMailedSecurityCode) {
+  ASSERT_TRUE(Register("reset@example.com", "correct-horse").isSuccess());
+  account::LoginNetSendGetSecureCode ask;
+  ask.email = "reset@example.com";
+  ASSERT_TRUE(
+      Await<account::LoginEmpty>([&](auto done) { return manager().SendGetSecureCode(ask, done); }).isSuccess());
+  const auto mail = server->Outbox("reset@example.com");
+  ASSERT_EQ(mail.size(), 1u);
+
+  account::LoginNetSendResetPwd reset;
+  reset.email = "reset@example.com";
+  reset.newPassword = "new-battery";
+  reset.captcha = mail.back().code == "0000" ? "1111" : "0000";
+  const auto wrong =
+      Await<account::LoginNetBackResetPwd>([&](auto done) { return manager().SendResetPwd(reset, done); });
+  EXPECT_EQ(wrong.code, 1002201);
+  EXPECT_FALSE(wrong.message.empty());
+  reset.captcha = mail.back().code;
+  EXPECT_TRUE(
+      Await<account::LoginNetBackResetPwd>([&](auto done) { return manager().SendResetPwd(reset, done); }).isSuccess());
+  EXPECT_EQ(Login("reset@example.com", "correct-horse").code, 1002102);
+  EXPECT_TRUE(Login("reset@example.com", "new-battery").isSuccess());
+}
+
+TEST_F(AccountServerTest, WaitingTipsShowForScreenRequestsOnly) {
+  int shown = 0;
+  int hidden = 0;
+  std::vector<std::string> tips;
+  auto& hooks = account::AccountHooks::Of();
+  hooks.showRequestingTips = [&] { ++shown; };
+  hooks.hideRequestingTips = [&] {
+    ++hidden;
+    EXPECT_EQ(hidden, shown);
+  };
+  hooks.showTips = [&](const std::string& text) { tips.push_back(text); };
+
+  ASSERT_TRUE(Register("tips@example.com", "correct-horse").isSuccess());
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(hidden, 1);
+  account::LastUser::SetLastUserAccount("tips@example.com");
+  account::LastUser::SetLastUserPwd("correct-horse");
+  manager().QuiteLoginLastUser();
+  ASSERT_TRUE(StepUntil([&] { return !manager().isRequesting(); }));
+  EXPECT_TRUE(manager().isLogin());
+  ASSERT_TRUE(Await<account::LoginNetBackRefreshToken>([&](auto done) {
+                return manager().SendRefreshToken(done);
+              }).isSuccess());
+  EXPECT_EQ(shown, 1);  // neither the quiet log-in nor the refresh shows them
+  EXPECT_TRUE(tips.empty());
+
+  ASSERT_TRUE(Await<account::LoginNetBackVisitorLogin>([&](auto done) {
+                return manager().SendVisitorLogin(done);
+              }).isSuccess());
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(hidden, 2);
+  EXPECT_EQ(tips, std::vector<std::string>{"Login Successful"});
+}
+
 TEST_F(AccountServerTest, AStoppedServerGivesMinusOneWithAnEmptyMessage) {
   server->Stop();
   const auto reply = Login("nobody@example.com", "correct-horse");
