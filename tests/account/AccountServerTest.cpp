@@ -169,6 +169,8 @@ TEST_F(AccountServerTest, ASecondRequestWhileOneIsInFlightIsRefusedAndNotSent) {
   EXPECT_FALSE(manager().SendLogin(data, [&](const auto&) { ++second; }));
   EXPECT_FALSE(manager().SendGetSecureCode({}, [&](const auto&) { ++second; }));
   ASSERT_TRUE(StepUntil([&] { return first == 1; }));
+  // The server logs a request after answering it.
+  ASSERT_TRUE(StepUntil([&] { return AccessCount("/hpay/sys/login") >= 1; }));
   StepFrames(50);
   EXPECT_EQ(second, 0);
   EXPECT_EQ(AccessCount("/hpay/sys/login"), 1u);
@@ -211,6 +213,7 @@ TEST_F(AccountServerTest, QuietLogInWithRememberedCredentialsTakesTheCloudGems) 
 TEST_F(AccountServerTest, QuietLogInWithoutRememberedCredentialsSendsNothing) {
   manager().QuiteLoginLastUser();
   EXPECT_EQ(gems, 0);
+  EXPECT_FALSE(manager().isRequesting());
   StepFrames(20);
   EXPECT_EQ(AccessCount("/hpay/sys/login"), 0u);
 }
