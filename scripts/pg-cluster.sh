@@ -30,7 +30,13 @@ port_is_free() {
 
 case "$action" in
   start)
-    [[ $(id -u) -eq 0 ]] && chown postgres: "$dir"
+    if [[ $(id -u) -eq 0 ]]; then
+      chown postgres: "$dir"
+      runuser -u postgres -- test -w "$dir" || {
+        echo "pg-cluster: user postgres cannot reach $dir (a parent folder is closed to it)" >&2
+        exit 1
+      }
+    fi
     if [[ ! -f "$dir/data/PG_VERSION" ]]; then
       as_owner "$PG_BIN/initdb" -D "$dir/data" -A trust -U postgres --no-sync >"$dir/initdb.log" 2>&1 || {
         cat "$dir/initdb.log" >&2

@@ -23,9 +23,7 @@ bool PlausiblePhone(const std::string& phone) {
          std::all_of(phone.begin(), phone.end(), [](char ch) { return (ch >= '0' && ch <= '9') || ch == '+'; });
 }
 
-Answer BadPassword() {
-  return Answer::Refuse(ResultCode::BadRequest, "Password must have 6 to 128 characters");
-}
+Answer BadPassword() { return Answer::Refuse(ResultCode::BadRequest, "Password must have 6 to 128 characters"); }
 
 }  // namespace
 

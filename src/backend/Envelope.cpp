@@ -45,8 +45,8 @@ std::string Envelope::Sign(std::string_view signKey, std::string_view body, std:
   return crypto::Hex::Upper(digest);
 }
 
-std::variant<std::string, Refusal> Envelope::Open(const EnvelopeHeaders& headers, std::string_view body,
-                                                  int64_t nowMs, int64_t windowMs) const {
+std::variant<std::string, Refusal> Envelope::Open(const EnvelopeHeaders& headers, std::string_view body, int64_t nowMs,
+                                                  int64_t windowMs) const {
   if (headers.version != kEnvelopeVersion) return Broken("unknown envelope version");
   if (headers.rsaIv.empty() || headers.sign.empty() || headers.timestamp.empty() || body.empty())
     return Broken("envelope headers or body missing");

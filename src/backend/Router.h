@@ -18,10 +18,10 @@ namespace backend {
 
 struct Incoming {
   std::string path;
-  bool envelope = false;       // "s-encode-v1" header present
-  EnvelopeHeaders headers;     // envelope only
-  std::string body;            // plain: the JSON text; envelope: the form field `request_data`
-  std::string token;           // "X-Token"
+  bool envelope = false;    // "s-encode-v1" header present
+  EnvelopeHeaders headers;  // envelope only
+  std::string body;         // plain: the JSON text; envelope: the form field `request_data`
+  std::string token;        // "X-Token"
   int64_t nowMs = 0;
 };
 

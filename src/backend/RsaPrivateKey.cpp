@@ -40,7 +40,7 @@ size_t RsaPrivateKey::size() const { return static_cast<size_t>(EVP_PKEY_get_siz
 crypto::Result<crypto::Bytes> RsaPrivateKey::Decrypt(crypto::ByteView cipher) const {
   using R = crypto::Result<crypto::Bytes>;
   std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(EVP_PKEY_CTX_new(key_.get(), nullptr),
-                                                                       &EVP_PKEY_CTX_free);
+                                                                      &EVP_PKEY_CTX_free);
   if (!context || EVP_PKEY_decrypt_init(context.get()) <= 0 ||
       EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) <= 0)
     return R::Fail("rsa: " + LastError());

@@ -42,6 +42,38 @@ bool IsLoopback(const std::string& address) {
          address.starts_with("127.");
 }
 
+int HexDigit(char ch) {
+  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+  return -1;
+}
+
+// One field of an url-encoded form. '+' stays '+': the field is Base64, which never holds a
+// space, and clients differ in whether they escape it.
+std::string FormField(const std::string& body, const std::string& name) {
+  size_t start = 0;
+  while (start <= body.size()) {
+    size_t end = body.find('&', start);
+    if (end == std::string::npos) end = body.size();
+    std::string_view pair(body.data() + start, end - start);
+    if (pair.size() > name.size() && pair.substr(0, name.size()) == name && pair[name.size()] == '=') {
+      std::string value;
+      for (size_t i = name.size() + 1; i < pair.size(); ++i) {
+        if (pair[i] == '%' && i + 2 < pair.size() && HexDigit(pair[i + 1]) >= 0 && HexDigit(pair[i + 2]) >= 0) {
+          value += static_cast<char>(HexDigit(pair[i + 1]) * 16 + HexDigit(pair[i + 2]));
+          i += 2;
+        } else {
+          value += pair[i];
+        }
+      }
+      return value;
+    }
+    start = end + 1;
+  }
+  return {};
+}
+
 }  // namespace
 
 struct Server::Impl {
@@ -93,10 +125,11 @@ int Server::Start() {
     throw std::runtime_error("cannot listen on " + i.options.bindAddress + ":" + std::to_string(i.options.port));
   }
   std::string publicBase = i.options.publicBaseUrl.empty() ? baseUrl() : i.options.publicBaseUrl;
-  i.context = std::make_unique<Context>(Context{*i.storage, i.options, *i.hasher, *i.tokens, i.options.log, publicBase});
+  i.context =
+      std::make_unique<Context>(Context{*i.storage, i.options, *i.hasher, *i.tokens, i.options.log, publicBase});
   i.router = std::make_unique<Router>(*i.context, *i.envelope);
-  i.Serve();
   i.Admin();
+  i.Serve();
 
   i.ended = false;
   i.thread = std::thread([&i] {
@@ -118,14 +151,26 @@ void Server::Impl::Serve() {
   });
   http->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
     auto elapsed = std::chrono::steady_clock::now() - t_trace.start;
-    AccessRecord record{options.clock(), request.remote_addr, request.method, request.path, response.status,
-                        t_trace.code, t_trace.envelope,
-                        std::chrono::duration<double, std::milli>(elapsed).count()};
+    AccessRecord record{options.clock(),  request.remote_addr,
+                        request.method,   request.path,
+                        response.status,  t_trace.code,
+                        t_trace.envelope, std::chrono::duration<double, std::milli>(elapsed).count()};
     options.accessLog(AccessLine(record));
   });
-  http->Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
+  // The body is read here, not by the library: it caps url-encoded forms far below kMaxBody.
+  http->Post(R"(/(?!admin/).*)", [this](const httplib::Request& request, httplib::Response& response,
+                                        const httplib::ContentReader& reader) {
     if (!router->Knows(request.path)) {
       response.status = 404;
+      return;
+    }
+    std::string body;
+    bool whole = reader([&body](const char* data, size_t length) {
+      body.append(data, length);
+      return body.size() <= kMaxBody;
+    });
+    if (!whole) {
+      response.status = 413;
       return;
     }
     Incoming in;
@@ -134,15 +179,12 @@ void Server::Impl::Serve() {
     in.nowMs = options.clock();
     in.envelope = request.has_header("s-encode-v1");
     if (in.envelope) {
-      in.headers = EnvelopeHeaders{request.get_header_value("s-encode-v1"), request.get_header_value("s-encode-rsa"),
-                                   request.get_header_value("s-encode-sign"),
-                                   request.get_header_value("s-encode-timestamp")};
-      in.body = request.get_param_value("request_data");
-      // A form decoder turns an unescaped '+' into a space; Base64 never holds one.
-      for (char& ch : in.body)
-        if (ch == ' ') ch = '+';
+      in.headers =
+          EnvelopeHeaders{request.get_header_value("s-encode-v1"), request.get_header_value("s-encode-rsa"),
+                          request.get_header_value("s-encode-sign"), request.get_header_value("s-encode-timestamp")};
+      in.body = FormField(body, "request_data");
     } else {
-      in.body = request.body;
+      in.body = std::move(body);
     }
     Outgoing out = router->Handle(in);
     t_trace.code = ToInt(out.code);

@@ -26,7 +26,7 @@ struct ServerOptions {
   EnvelopeKeys keys;
   PasswordCost passwordCost;
   int64_t tokenLifetimeMs = 2 * 60 * 60 * 1000;
-  int64_t envelopeWindowMs = 5 * 60 * 1000;     // |now - s-encode-timestamp| allowed
+  int64_t envelopeWindowMs = 5 * 60 * 1000;  // |now - s-encode-timestamp| allowed
   int64_t securityCodeLifetimeMs = 15 * 60 * 1000;
   int32_t securityCodeMaxAttempts = 5;
   // Base of the pay links handed out ("http://127.0.0.1:<port>" when empty).

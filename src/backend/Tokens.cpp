@@ -7,6 +7,7 @@ namespace backend {
 Tokens::Issued Tokens::Issue(int64_t accountId, int64_t nowMs) {
   Issued issued{Secrets::NewToken(), nowMs + lifetimeMs_};
   storage_.PutToken(Token{Secrets::Hash(issued.token), accountId, issued.expiresMs});
+  if (++issued_ % kPurgeEvery == 0) storage_.PurgeExpiredTokens(nowMs);
   return issued;
 }
 

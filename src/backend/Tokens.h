@@ -2,6 +2,7 @@
 // account a request names, refreshed, revoked. Only their hashes are stored.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ class Tokens {
     // What replies carry as `expireTime`: Unix seconds of the expiry.
     int32_t ExpireTime() const { return static_cast<int32_t>(expiresMs / 1000); }
   };
+  // Every kPurgeEvery-th issue also deletes the expired tokens, so the table does not grow
+  // with log-ins that never come back.
+  static constexpr uint32_t kPurgeEvery = 256;
   Issued Issue(int64_t accountId, int64_t nowMs);
 
   // Ok when the token is live and was issued to `namedId`; else the refusal to send.
@@ -33,6 +37,7 @@ class Tokens {
  private:
   Storage& storage_;
   int64_t lifetimeMs_;
+  std::atomic<uint32_t> issued_ = 0;
 };
 
 }  // namespace backend

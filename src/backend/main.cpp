@@ -81,8 +81,8 @@ int main(int argc, char** argv) {
     if (keysFile.empty()) keysFile = assets + "/settings/account_keys.json";
     if (privateKeyFile.empty()) {
       const char* fromEnv = std::getenv("BK_BACKEND_PRIVATE_KEY");
-      privateKeyFile = fromEnv != nullptr && *fromEnv != '\0' ? fromEnv
-                                                               : assets + "/settings/backend_dev_private_key.pem";
+      privateKeyFile =
+          fromEnv != nullptr && *fromEnv != '\0' ? fromEnv : assets + "/settings/backend_dev_private_key.pem";
     }
     options.keys = backend::LoadEnvelopeKeys(keysFile, privateKeyFile);
     options.publicBaseUrl = publicUrl;

@@ -29,6 +29,7 @@ CREATE TABLE IF NOT EXISTS tokens (
   account_id BIGINT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
   expires_ms BIGINT NOT NULL);
 CREATE INDEX IF NOT EXISTS tokens_by_account ON tokens(account_id);
+CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens(expires_ms);
 CREATE TABLE IF NOT EXISTS security_codes (
   email TEXT PRIMARY KEY,
   code_hash TEXT NOT NULL,
@@ -65,10 +66,10 @@ CREATE TABLE IF NOT EXISTS claims (
   claimed_ms BIGINT NOT NULL);
 )sql";
 
-#define BK_ACCOUNT_COLUMNS \
+#define BK_ACCOUNT_COLUMNS                                                                                      \
   "SELECT id, COALESCE(email, ''), COALESCE(phone, ''), password_hash, COALESCE(visitor_uuid, ''), gold_coin, " \
   "created_ms FROM accounts "
-#define BK_ORDER_FIELDS \
+#define BK_ORDER_FIELDS                                                                                         \
   "id, account_id, product_id, amount, currency, channel, item_type, item_count, status, created_ms, paid_ms, " \
   "claimed_ms"
 
@@ -94,6 +95,7 @@ constexpr Named kStatements[] = {
     {"find_token", "SELECT token_hash, account_id, expires_ms FROM tokens WHERE token_hash = $1"},
     {"revoke_token", "DELETE FROM tokens WHERE token_hash = $1"},
     {"revoke_tokens_of", "DELETE FROM tokens WHERE account_id = $1"},
+    {"purge_tokens", "DELETE FROM tokens WHERE expires_ms <= $1"},
     {"put_code",
      "INSERT INTO security_codes (email, code_hash, expires_ms, sent_ms, attempts) VALUES ($1, $2, $3, $4, 0) "
      "ON CONFLICT (email) DO UPDATE SET code_hash = excluded.code_hash, expires_ms = excluded.expires_ms, "
@@ -126,9 +128,8 @@ constexpr Named kStatements[] = {
 #undef BK_ORDER_FIELDS
 
 Account ReadAccount(const pqxx::row& row) {
-  return Account{row[0].as<int64_t>(),     row[1].as<std::string>(), row[2].as<std::string>(),
-                 row[3].as<std::string>(), row[4].as<std::string>(), row[5].as<int64_t>(),
-                 row[6].as<int64_t>()};
+  return Account{row[0].as<int64_t>(),     row[1].as<std::string>(), row[2].as<std::string>(), row[3].as<std::string>(),
+                 row[4].as<std::string>(), row[5].as<int64_t>(),     row[6].as<int64_t>()};
 }
 
 Order ReadOrder(const pqxx::row& row) {
@@ -166,11 +167,11 @@ std::unique_ptr<PgConnection> Connect(const std::string& conninfo) {
 
 }  // namespace
 
-template <class Work>
-auto PgStorage::InTransaction(Work&& work) {
+template <class Transaction, class Work>
+auto PgStorage::Run(Work&& work) {
   auto lease = pool_.Acquire();
   try {
-    pqxx::work transaction(lease->connection);
+    Transaction transaction(lease->connection);
     if constexpr (std::is_void_v<decltype(work(transaction))>) {
       work(transaction);
       transaction.commit();
@@ -191,14 +192,14 @@ auto PgStorage::InTransaction(Work&& work) {
 
 PgStorage::PgStorage(std::string conninfo, size_t connections)
     : conninfo_(std::move(conninfo)), pool_(connections, [this] { return Connect(conninfo_); }) {
-  InTransaction([](pqxx::work& t) { t.exec(kSchema); });
+  Run<pqxx::work>([](pqxx::transaction_base& t) { t.exec(kSchema); });
 }
 
 PgStorage::~PgStorage() = default;
 
 std::optional<int64_t> PgStorage::CreateAccount(const NewAccount& account, int64_t nowMs) {
   try {
-    return InTransaction([&](pqxx::work& t) -> std::optional<int64_t> {
+    return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) -> std::optional<int64_t> {
       auto r = t.exec_prepared("create_account", account.email, account.phone, account.passwordHash,
                                account.visitorUuid, nowMs);
       return r[0][0].as<int64_t>();
@@ -209,32 +210,37 @@ std::optional<int64_t> PgStorage::CreateAccount(const NewAccount& account, int64
 }
 
 std::optional<Account> PgStorage::FindAccount(int64_t id) {
-  return InTransaction([&](pqxx::work& t) { return FirstAccount(t.exec_prepared("account_by_id", id)); });
+  return Run<pqxx::nontransaction>(
+      [&](pqxx::transaction_base& t) { return FirstAccount(t.exec_prepared("account_by_id", id)); });
 }
 
 std::optional<Account> PgStorage::FindAccountByEmail(const std::string& email) {
   if (email.empty()) return std::nullopt;
-  return InTransaction([&](pqxx::work& t) { return FirstAccount(t.exec_prepared("account_by_email", email)); });
+  return Run<pqxx::nontransaction>(
+      [&](pqxx::transaction_base& t) { return FirstAccount(t.exec_prepared("account_by_email", email)); });
 }
 
 std::optional<Account> PgStorage::FindAccountByPhone(const std::string& phone) {
   if (phone.empty()) return std::nullopt;
-  return InTransaction([&](pqxx::work& t) { return FirstAccount(t.exec_prepared("account_by_phone", phone)); });
+  return Run<pqxx::nontransaction>(
+      [&](pqxx::transaction_base& t) { return FirstAccount(t.exec_prepared("account_by_phone", phone)); });
 }
 
 std::optional<Account> PgStorage::FindVisitor(const std::string& uuid) {
   if (uuid.empty()) return std::nullopt;
-  return InTransaction([&](pqxx::work& t) { return FirstAccount(t.exec_prepared("account_by_visitor", uuid)); });
+  return Run<pqxx::nontransaction>(
+      [&](pqxx::transaction_base& t) { return FirstAccount(t.exec_prepared("account_by_visitor", uuid)); });
 }
 
 bool PgStorage::SetPasswordHash(int64_t id, const std::string& hash) {
-  return InTransaction([&](pqxx::work& t) { return t.exec_prepared("set_password", hash, id).affected_rows() == 1; });
+  return Run<pqxx::nontransaction>(
+      [&](pqxx::transaction_base& t) { return t.exec_prepared("set_password", hash, id).affected_rows() == 1; });
 }
 
 bool PgStorage::AttachCredentials(int64_t id, const std::string& email, const std::string& phone,
                                   const std::string& hash) {
   try {
-    return InTransaction([&](pqxx::work& t) {
+    return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) {
       return t.exec_prepared("attach_credentials", email, phone, hash, id).affected_rows() == 1;
     });
   } catch (const pqxx::unique_violation&) {
@@ -243,15 +249,18 @@ bool PgStorage::AttachCredentials(int64_t id, const std::string& email, const st
 }
 
 bool PgStorage::DeleteAccount(int64_t id) {
-  return InTransaction([&](pqxx::work& t) { return t.exec_prepared("delete_account", id).affected_rows() == 1; });
+  return Run<pqxx::nontransaction>(
+      [&](pqxx::transaction_base& t) { return t.exec_prepared("delete_account", id).affected_rows() == 1; });
 }
 
 void PgStorage::PutToken(const Token& token) {
-  InTransaction([&](pqxx::work& t) { t.exec_prepared("put_token", token.tokenHash, token.accountId, token.expiresMs); });
+  Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) {
+    t.exec_prepared("put_token", token.tokenHash, token.accountId, token.expiresMs);
+  });
 }
 
 std::optional<Token> PgStorage::FindToken(const std::string& tokenHash) {
-  return InTransaction([&](pqxx::work& t) -> std::optional<Token> {
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) -> std::optional<Token> {
     auto r = t.exec_prepared("find_token", tokenHash);
     if (r.empty()) return std::nullopt;
     return Token{r[0][0].as<std::string>(), r[0][1].as<int64_t>(), r[0][2].as<int64_t>()};
@@ -259,22 +268,28 @@ std::optional<Token> PgStorage::FindToken(const std::string& tokenHash) {
 }
 
 void PgStorage::RevokeToken(const std::string& tokenHash) {
-  InTransaction([&](pqxx::work& t) { t.exec_prepared("revoke_token", tokenHash); });
+  Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) { t.exec_prepared("revoke_token", tokenHash); });
 }
 
 void PgStorage::RevokeTokensOf(int64_t accountId) {
-  InTransaction([&](pqxx::work& t) { t.exec_prepared("revoke_tokens_of", accountId); });
+  Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) { t.exec_prepared("revoke_tokens_of", accountId); });
+}
+
+int64_t PgStorage::PurgeExpiredTokens(int64_t nowMs) {
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) {
+    return static_cast<int64_t>(t.exec_prepared("purge_tokens", nowMs).affected_rows());
+  });
 }
 
 void PgStorage::PutSecurityCode(const SecurityCode& code, const std::string& clearCode) {
-  InTransaction([&](pqxx::work& t) {
+  Run<pqxx::work>([&](pqxx::transaction_base& t) {
     t.exec_prepared("put_code", code.email, code.codeHash, code.expiresMs, code.sentMs);
     t.exec_prepared("put_outbox", code.email, clearCode, code.sentMs);
   });
 }
 
 std::optional<SecurityCode> PgStorage::FindSecurityCode(const std::string& email) {
-  return InTransaction([&](pqxx::work& t) -> std::optional<SecurityCode> {
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) -> std::optional<SecurityCode> {
     auto r = t.exec_prepared("find_code", email);
     if (r.empty()) return std::nullopt;
     return SecurityCode{r[0][0].as<std::string>(), r[0][1].as<std::string>(), r[0][2].as<int64_t>(),
@@ -283,29 +298,29 @@ std::optional<SecurityCode> PgStorage::FindSecurityCode(const std::string& email
 }
 
 int32_t PgStorage::CountWrongCode(const std::string& email) {
-  return InTransaction([&](pqxx::work& t) {
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) {
     auto r = t.exec_prepared("wrong_code", email);
     return r.empty() ? 0 : r[0][0].as<int32_t>();
   });
 }
 
 bool PgStorage::ConsumeSecurityCode(const std::string& email, const std::string& codeHash) {
-  return InTransaction(
-      [&](pqxx::work& t) { return t.exec_prepared("consume_code", email, codeHash).affected_rows() == 1; });
+  return Run<pqxx::nontransaction>(
+      [&](pqxx::transaction_base& t) { return t.exec_prepared("consume_code", email, codeHash).affected_rows() == 1; });
 }
 
 std::vector<OutboxEntry> PgStorage::ReadOutbox(const std::string& email) {
-  return InTransaction([&](pqxx::work& t) {
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) {
     std::vector<OutboxEntry> entries;
     for (const auto& row : t.exec_prepared("read_outbox", email))
-      entries.push_back({row[0].as<int64_t>(), row[1].as<std::string>(), row[2].as<std::string>(),
-                         row[3].as<int64_t>()});
+      entries.push_back(
+          {row[0].as<int64_t>(), row[1].as<std::string>(), row[2].as<std::string>(), row[3].as<int64_t>()});
     return entries;
   });
 }
 
 std::optional<int64_t> PgStorage::GetCoins(int64_t accountId) {
-  return InTransaction([&](pqxx::work& t) -> std::optional<int64_t> {
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) -> std::optional<int64_t> {
     auto r = t.exec_prepared("get_coins", accountId);
     if (r.empty()) return std::nullopt;
     return r[0][0].as<int64_t>();
@@ -313,7 +328,7 @@ std::optional<int64_t> PgStorage::GetCoins(int64_t accountId) {
 }
 
 std::optional<int64_t> PgStorage::AddCoins(int64_t accountId, int64_t delta) {
-  return InTransaction([&](pqxx::work& t) -> std::optional<int64_t> {
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) -> std::optional<int64_t> {
     auto r = t.exec_prepared("add_coins", delta, accountId);
     if (r.empty()) return std::nullopt;
     return r[0][0].as<int64_t>();
@@ -321,12 +336,13 @@ std::optional<int64_t> PgStorage::AddCoins(int64_t accountId, int64_t delta) {
 }
 
 bool PgStorage::PutCloudData(int64_t accountId, const std::string& json, int64_t nowMs) {
-  return InTransaction(
-      [&](pqxx::work& t) { return t.exec_prepared("put_cloud", json, nowMs, accountId).affected_rows() == 1; });
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) {
+    return t.exec_prepared("put_cloud", json, nowMs, accountId).affected_rows() == 1;
+  });
 }
 
 std::optional<std::string> PgStorage::GetCloudData(int64_t accountId) {
-  return InTransaction([&](pqxx::work& t) -> std::optional<std::string> {
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) -> std::optional<std::string> {
     auto r = t.exec_prepared("get_cloud", accountId);
     if (r.empty()) return std::nullopt;
     return r[0][0].as<std::string>();
@@ -334,15 +350,15 @@ std::optional<std::string> PgStorage::GetCloudData(int64_t accountId) {
 }
 
 void PgStorage::CreateOrder(const Order& order) {
-  InTransaction([&](pqxx::work& t) {
+  Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) {
     t.exec_prepared("create_order", order.id, order.accountId, order.productId, order.amount, order.currency,
-                    order.channel, order.itemType, order.itemCount, std::string(ToText(order.status)),
-                    order.createdMs, order.paidMs, order.claimedMs);
+                    order.channel, order.itemType, order.itemCount, std::string(ToText(order.status)), order.createdMs,
+                    order.paidMs, order.claimedMs);
   });
 }
 
 std::optional<Order> PgStorage::FindOrder(const std::string& id) {
-  return InTransaction([&](pqxx::work& t) -> std::optional<Order> {
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) -> std::optional<Order> {
     auto r = t.exec_prepared("find_order", id);
     if (r.empty()) return std::nullopt;
     return ReadOrder(r[0]);
@@ -350,11 +366,12 @@ std::optional<Order> PgStorage::FindOrder(const std::string& id) {
 }
 
 bool PgStorage::MarkOrderPaid(const std::string& id, int64_t nowMs) {
-  return InTransaction([&](pqxx::work& t) { return t.exec_prepared("pay_order", nowMs, id).affected_rows() == 1; });
+  return Run<pqxx::nontransaction>(
+      [&](pqxx::transaction_base& t) { return t.exec_prepared("pay_order", nowMs, id).affected_rows() == 1; });
 }
 
 std::vector<Order> PgStorage::ListOrders(int64_t accountId, OrderStatus status) {
-  return InTransaction([&](pqxx::work& t) {
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) {
     std::vector<Order> orders;
     for (const auto& row : t.exec_prepared("list_orders", accountId, std::string(ToText(status))))
       orders.push_back(ReadOrder(row));
@@ -367,7 +384,7 @@ std::vector<Order> PgStorage::ClaimOrders(int64_t accountId, const std::vector<s
   std::vector<std::string> sorted(ids);
   std::sort(sorted.begin(), sorted.end());
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-  auto moved = InTransaction([&](pqxx::work& t) {
+  auto moved = Run<pqxx::work>([&](pqxx::transaction_base& t) {
     std::map<std::string, Order> claimed;
     for (const auto& id : sorted) {
       // A racer's update waits on the row lock, then sees status 'claimed' and moves nothing.

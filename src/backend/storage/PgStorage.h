@@ -31,6 +31,7 @@ class PgStorage final : public Storage {
   std::optional<Token> FindToken(const std::string& tokenHash) override;
   void RevokeToken(const std::string& tokenHash) override;
   void RevokeTokensOf(int64_t accountId) override;
+  int64_t PurgeExpiredTokens(int64_t nowMs) override;
 
   void PutSecurityCode(const SecurityCode& code, const std::string& clearCode) override;
   std::optional<SecurityCode> FindSecurityCode(const std::string& email) override;
@@ -51,10 +52,11 @@ class PgStorage final : public Storage {
   std::vector<Order> ClaimOrders(int64_t accountId, const std::vector<std::string>& ids, int64_t nowMs) override;
 
  private:
-  // Runs work(transaction) in one transaction on a pooled connection and commits; a broken
-  // connection is dropped and reported as StorageError.
-  template <class Work>
-  auto InTransaction(Work&& work);
+  // Runs work(transaction) on a pooled connection and commits. Transaction is pqxx::work where
+  // several statements must hold together, pqxx::nontransaction (autocommit) for one statement.
+  // A broken connection is dropped and reported as StorageError.
+  template <class Transaction, class Work>
+  auto Run(Work&& work);
 
   std::string conninfo_;
   Pool<PgConnection> pool_;

@@ -8,8 +8,8 @@ namespace backend {
 
 struct Account {
   int64_t id = 0;
-  std::string email;   // "" when none
-  std::string phone;   // "" when none
+  std::string email;         // "" when none
+  std::string phone;         // "" when none
   std::string passwordHash;  // argon2id string; "" for a visitor without credentials
   std::string visitorUuid;   // device id of a visitor account; "" otherwise
   int64_t goldCoin = 0;
@@ -48,7 +48,7 @@ struct OutboxEntry {
 
 enum class OrderStatus { Pending, Paid, Claimed };
 
-const char* ToText(OrderStatus status);             // "pending", "paid", "claimed"
+const char* ToText(OrderStatus status);  // "pending", "paid", "claimed"
 bool FromText(const std::string& text, OrderStatus& status);
 
 struct Order {

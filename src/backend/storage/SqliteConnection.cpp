@@ -23,15 +23,15 @@ bool SqliteStatement::Step() {
 }
 
 int SqliteStatement::Run() {
-  while (Step()) {
-  }
+  while (Step()) {}
   return sqlite3_changes(db_);
 }
 
 std::string SqliteStatement::Text(int column) const {
   const auto* text = sqlite3_column_text(statement_, column);
   if (text == nullptr) return {};
-  return std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(statement_, column)));
+  return std::string(reinterpret_cast<const char*>(text),
+                     static_cast<size_t>(sqlite3_column_bytes(statement_, column)));
 }
 
 void SqliteStatement::BindOne(int index, int64_t value) {

@@ -20,6 +20,7 @@ CREATE TABLE IF NOT EXISTS tokens (
   account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
   expires_ms INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS tokens_by_account ON tokens(account_id);
+CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens(expires_ms);
 CREATE TABLE IF NOT EXISTS security_codes (
   email TEXT PRIMARY KEY,
   code_hash TEXT NOT NULL,
@@ -180,7 +181,9 @@ std::optional<Token> SqliteStorage::FindToken(const std::string& tokenHash) {
   std::optional<Token> found;
   c->Prepare("SELECT token_hash, account_id, expires_ms FROM tokens WHERE token_hash = ?")
       .Bind(tokenHash)
-      .One([&](const SqliteStatement& row) { found = Token{row.Text(0), row.Int(1), row.Int(2)}; });
+      .One([&](const SqliteStatement& row) {
+        found = Token{row.Text(0), row.Int(1), row.Int(2)};
+      });
   return found;
 }
 
@@ -192,6 +195,11 @@ void SqliteStorage::RevokeToken(const std::string& tokenHash) {
 void SqliteStorage::RevokeTokensOf(int64_t accountId) {
   auto c = pool_.Acquire();
   c->Prepare("DELETE FROM tokens WHERE account_id = ?").Bind(accountId).Run();
+}
+
+int64_t SqliteStorage::PurgeExpiredTokens(int64_t nowMs) {
+  auto c = pool_.Acquire();
+  return c->Prepare("DELETE FROM tokens WHERE expires_ms <= ?").Bind(nowMs).Run();
 }
 
 void SqliteStorage::PutSecurityCode(const SecurityCode& code, const std::string& clearCode) {
@@ -236,8 +244,7 @@ bool SqliteStorage::ConsumeSecurityCode(const std::string& email, const std::str
 
 std::vector<OutboxEntry> SqliteStorage::ReadOutbox(const std::string& email) {
   auto c = pool_.Acquire();
-  auto& select = c->Prepare(
-      "SELECT id, email, code, created_ms FROM outbox WHERE ? = '' OR email = ? ORDER BY id");
+  auto& select = c->Prepare("SELECT id, email, code, created_ms FROM outbox WHERE ? = '' OR email = ? ORDER BY id");
   select.Bind(email, email);
   std::vector<OutboxEntry> entries;
   while (select.Step()) entries.push_back({select.Int(0), select.Text(1), select.Text(2), select.Int(3)});
@@ -256,8 +263,7 @@ std::optional<int64_t> SqliteStorage::GetCoins(int64_t accountId) {
 std::optional<int64_t> SqliteStorage::AddCoins(int64_t accountId, int64_t delta) {
   auto c = pool_.Acquire();
   std::optional<int64_t> coins;
-  c->Prepare(
-       "UPDATE accounts SET gold_coin = gold_coin + ? WHERE id = ? AND gold_coin + ? >= 0 RETURNING gold_coin")
+  c->Prepare("UPDATE accounts SET gold_coin = gold_coin + ? WHERE id = ? AND gold_coin + ? >= 0 RETURNING gold_coin")
       .Bind(delta, accountId, delta)
       .One([&](const SqliteStatement& row) { coins = row.Int(0); });
   return coins;

@@ -28,6 +28,7 @@ class SqliteStorage final : public Storage {
   std::optional<Token> FindToken(const std::string& tokenHash) override;
   void RevokeToken(const std::string& tokenHash) override;
   void RevokeTokensOf(int64_t accountId) override;
+  int64_t PurgeExpiredTokens(int64_t nowMs) override;
 
   void PutSecurityCode(const SecurityCode& code, const std::string& clearCode) override;
   std::optional<SecurityCode> FindSecurityCode(const std::string& email) override;

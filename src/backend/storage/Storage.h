@@ -43,6 +43,8 @@ class Storage {
   virtual std::optional<Token> FindToken(const std::string& tokenHash) = 0;
   virtual void RevokeToken(const std::string& tokenHash) = 0;
   virtual void RevokeTokensOf(int64_t accountId) = 0;
+  // Deletes every token that expired at or before nowMs; gives how many.
+  virtual int64_t PurgeExpiredTokens(int64_t nowMs) = 0;
 
   // Security codes and the outbox. PutSecurityCode replaces an earlier code of the e-mail (its
   // wrong tries start again at 0) and puts the mail with the clear code in the outbox.
@@ -73,8 +75,7 @@ class Storage {
   // paid -> claimed for each id that belongs to the account, in one conditional update per
   // order (plus a unique claim row); gives only the orders this call moved, in the asked order.
   // Two callers racing for one order: exactly one gets it.
-  virtual std::vector<Order> ClaimOrders(int64_t accountId, const std::vector<std::string>& ids,
-                                         int64_t nowMs) = 0;
+  virtual std::vector<Order> ClaimOrders(int64_t accountId, const std::vector<std::string>& ids, int64_t nowMs) = 0;
 };
 
 enum class StorageKind { Sqlite, Postgres };
