@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "app/EmbeddedBackend.h"
 #include "app/StopSignals.h"
 #include "core/DeploymentValues.h"
 #include "core/SDateManager.h"
@@ -88,6 +89,8 @@ class Job {
     // The report lists the framework's own lines, so its log switches are on for this job.
     sdk::SdkTest::NeedLog(true);
     currency::Currency::InstallMoneyText();
+    // With no back-end address configured, the account client starts this one on first use.
+    InstallEmbeddedBackend(runtime_.dataDir(), options_.assetsDir);
     // Presenter classes register here, before CheckInit, with one PresenterRegistry::Register<T>()
     // per class of each subsystem; the framework itself defines none.
     Master::SPlayer& player = Master::SPlayer::instance();
