@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ class GameObject final : public Object {
   const std::string& tag() const { return tag_; }
   void tag(std::string value) { tag_ = std::move(value); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  // Layer 0..31: collision queries pick objects by a mask of layers.
+  int32_t layer() const { return layer_; }
+  void layer(int32_t value) { layer_ = value & 31; }
 
   void SetActive(bool active);
   bool activeSelf() const { return activeSelf_; }
@@ -85,6 +89,7 @@ class GameObject final : public Object {
 
   std::string name_;
   std::string tag_ = "Untagged";
+  int32_t layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+class Collider;
+class GameObject;
+
 class MonoBehaviour : public Behaviour {
  public:
   ~MonoBehaviour() override;
@@ -27,6 +30,17 @@ class MonoBehaviour : public Behaviour {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // Physics step: another collider overlapping one of this object's colliders, one of them a
+  // trigger. Sent to every awoken behaviour of an active object, enabled or not.
+  virtual void OnTriggerEnter(Collider* /*other*/) {}
+  virtual void OnTriggerStay(Collider* /*other*/) {}
+  virtual void OnTriggerExit(Collider* /*other*/) {}
+  // A particle of this object's system hit `other`, or a particle of `other`'s system hit this.
+  virtual void OnParticleCollision(GameObject* /*other*/) {}
+  // Pointer pressed on, dragged from, released after pressing on this object's collider.
+  virtual void OnMouseDown() {}
+  virtual void OnMouseDrag() {}
+  virtual void OnMouseUp() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}

@@ -69,6 +69,7 @@ GameObject* Object::InstantiateTree(const GameObject& original, Transform* paren
   auto copy = [&](auto& self, const GameObject& source, GameObject* cloneParent) -> GameObject* {
     GameObject* clone = registry.Create(cloneParent ? source.name() : source.name() + "(Clone)", scene);
     clone->tag_ = source.tag_;
+    clone->layer_ = source.layer_;
     clone->activeSelf_ = cloneParent ? source.activeSelf_ : false;
     clone->activeInHierarchy_ = false;
     remap.Add(&source, clone);

@@ -5,14 +5,19 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PrefsStore.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/detail/ObjectRegistry.h"
 #include "platform/engine/detail/RoutineScheduler.h"
 #include "platform/engine/detail/SceneRegistry.h"
 #include "platform/engine/detail/WebClient.h"
+#include "platform/engine/navigation/NavMeshWorld.h"
+#include "platform/engine/particles/ParticleWorld.h"
+#include "platform/engine/physics/PhysicsWorld.h"
 
 namespace engine {
 namespace {
@@ -54,6 +59,11 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   app_.browserCommand = options_.browserCommand;
 
   g_current = this;
+  physics_ = std::make_unique<PhysicsWorld>();
+  navigation_ = std::make_unique<NavMeshWorld>();
+  particles_ = std::make_unique<ParticleWorld>();
+  cameras_ = std::make_unique<CameraRegistry>();
+  screen_ = std::make_unique<ScreenState>();
   prefs_ = dataFolderProblem.empty() ? std::make_unique<PrefsStore>(options_.dataDir / "prefs.sqlite3")
                                      : std::make_unique<PrefsStore>(PrefsStore::Unavailable{dataFolderProblem});
   objects_ = std::make_unique<ObjectRegistry>();
@@ -91,6 +101,7 @@ void Runtime::Step(float deltaTime) {
   // input: nothing yet
   RunFixedSteps();
   objects_->RunStart();
+  navigation_->Update(time_.deltaTime);
   objects_->RunUpdate();
   routines_->Tick();
   objects_->RunLateUpdate();
@@ -105,6 +116,8 @@ void Runtime::RunFixedSteps() {
   for (int32_t due = time_.TakeFixedSteps(); due > 0; --due) {
     time_.inFixedStep = true;
     objects_->RunFixedUpdate();
+    physics_->FixedStep(time_.fixedDeltaTime);
+    particles_->FixedStep(time_.fixedDeltaTime);
     time_.inFixedStep = false;
   }
 }

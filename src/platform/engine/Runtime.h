@@ -16,8 +16,13 @@
 
 namespace engine {
 
+class CameraRegistry;
+class NavMeshWorld;
 class ObjectRegistry;
+class ParticleWorld;
+class PhysicsWorld;
 class PrefsStore;
+struct ScreenState;
 class RoutineScheduler;
 class SceneRegistry;
 class WebClient;
@@ -73,6 +78,12 @@ class Runtime {
   SceneRegistry& scenes() { return *scenes_; }
   RoutineScheduler& routines() { return *routines_; }
   WebClient& web() { return *web_; }
+  // Scene services: collision world, navigation mesh and crowd, particle systems, cameras, screen.
+  PhysicsWorld& physics() { return *physics_; }
+  NavMeshWorld& navigation() { return *navigation_; }
+  ParticleWorld& particles() { return *particles_; }
+  CameraRegistry& cameras() { return *cameras_; }
+  ScreenState& screen() { return *screen_; }
 
   // Empty when neither XDG_DATA_HOME nor HOME is set.
   static std::filesystem::path DefaultDataDir();
@@ -84,6 +95,12 @@ class Runtime {
   TimeState time_;
   RandomGenerator random_;
   ApplicationState app_;
+  // Before the objects: components unregister from these while the objects are destroyed.
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<NavMeshWorld> navigation_;
+  std::unique_ptr<ParticleWorld> particles_;
+  std::unique_ptr<CameraRegistry> cameras_;
+  std::unique_ptr<ScreenState> screen_;
   std::unique_ptr<PrefsStore> prefs_;
   std::unique_ptr<ObjectRegistry> objects_;
   std::unique_ptr<SceneRegistry> scenes_;

@@ -1,0 +1,7 @@
+#pragma once
+namespace engine {
+class NavMeshWorld {
+ public:
+  void Update(float) {}
+};
+}  // namespace engine

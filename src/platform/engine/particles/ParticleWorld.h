@@ -1,0 +1,7 @@
+#pragma once
+namespace engine {
+class ParticleWorld {
+ public:
+  void FixedStep(float) {}
+};
+}  // namespace engine
