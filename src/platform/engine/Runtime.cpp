@@ -18,6 +18,7 @@
 #include "platform/engine/navigation/NavMeshWorld.h"
 #include "platform/engine/particles/ParticleWorld.h"
 #include "platform/engine/physics/PhysicsWorld.h"
+#include "platform/engine/input/InputState.h"
 
 namespace engine {
 namespace {
@@ -70,6 +71,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   scenes_ = std::make_unique<SceneRegistry>(*objects_);
   routines_ = std::make_unique<RoutineScheduler>(time_);
   web_ = std::make_unique<WebClient>();
+  input_ = std::make_unique<InputState>();
 }
 
 Runtime::~Runtime() {
@@ -77,6 +79,8 @@ Runtime::~Runtime() {
   objects_->DestroyAll();
   routines_.reset();
   web_.reset();
+  input_.reset();
+  presenters_.clear();
   scenes_.reset();
   objects_.reset();
   prefs_.reset();
@@ -98,7 +102,7 @@ void Runtime::Step(float deltaTime) {
   inFrame_ = true;
   time_.AdvanceFrame(time_.frameTicks(deltaTime));
 
-  // input: nothing yet
+  input_->BeginFrame();
   RunFixedSteps();
   objects_->RunStart();
   navigation_->Update(time_.deltaTime);
@@ -108,8 +112,27 @@ void Runtime::Step(float deltaTime) {
   web_->Poll();
   objects_->ProcessDestroys(time_.time);
   scenes_->ProcessPending();
-  // presentation: nothing yet
   inFrame_ = false;
+  Present();
+}
+
+void Runtime::Present() {
+  // A presenter may add or remove presenters; removed ones are dropped afterwards.
+  for (auto& [key, present] : presenters_) {
+    if (present) present();
+  }
+  presenters_.remove_if([](const auto& entry) { return !entry.second; });
+}
+
+int Runtime::AddPresenter(std::function<void()> present) {
+  presenters_.emplace_back(nextPresenterKey_, std::move(present));
+  return nextPresenterKey_++;
+}
+
+void Runtime::RemovePresenter(int key) {
+  for (auto& [k, present] : presenters_) {
+    if (k == key) present = nullptr;
+  }
 }
 
 void Runtime::RunFixedSteps() {

@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/ApplicationState.h"
@@ -18,6 +21,7 @@ namespace engine {
 
 class CameraRegistry;
 class NavMeshWorld;
+class InputState;
 class ObjectRegistry;
 class ParticleWorld;
 class PhysicsWorld;
@@ -84,12 +88,18 @@ class Runtime {
   ParticleWorld& particles() { return *particles_; }
   CameraRegistry& cameras() { return *cameras_; }
   ScreenState& screen() { return *screen_; }
+  // Touches, mouse and keys: injected between frames, applied at the start of the next Step.
+  InputState& input() { return *input_; }
+  // Observers run at the end of every frame (drawing, sound), in the order added.
+  int AddPresenter(std::function<void()> present);
+  void RemovePresenter(int key);
 
   // Empty when neither XDG_DATA_HOME nor HOME is set.
   static std::filesystem::path DefaultDataDir();
 
  private:
   void RunFixedSteps();
+  void Present();
 
   RuntimeOptions options_;
   TimeState time_;
@@ -106,6 +116,10 @@ class Runtime {
   std::unique_ptr<SceneRegistry> scenes_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<WebClient> web_;
+  std::unique_ptr<InputState> input_;
+  // A list: presenters added while presenting stay where they are.
+  std::list<std::pair<int, std::function<void()>>> presenters_;
+  int nextPresenterKey_ = 1;
   bool inFrame_ = false;
 };
 
