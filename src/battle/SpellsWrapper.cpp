@@ -106,17 +106,10 @@ void SpellsWrapper::UseStun(int32_t price) {
 }
 
 engine::Routine SpellsWrapper::StunFor() {
-  // The show and hide clips raise and lower the turrets; without clips the object itself is
-  // switched with them.
-  if (stunWrapper != nullptr) {
-    stunWrapper->SetActive(true);
-    if (auto* animator = stunWrapper->GetComponent<engine::Animator>()) animator->SetTrigger("show");
-  }
+  auto* animator = stunWrapper != nullptr ? stunWrapper->GetComponent<engine::Animator>() : nullptr;
+  if (animator != nullptr) animator->SetTrigger("show");
   co_await engine::WaitForSeconds{25};
-  if (stunWrapper != nullptr) {
-    if (auto* animator = stunWrapper->GetComponent<engine::Animator>()) animator->SetTrigger("hide");
-    stunWrapper->SetActive(false);
-  }
+  if (animator != nullptr) animator->SetTrigger("hide");
 }
 
 void SpellsWrapper::UsePoison(int32_t price) {

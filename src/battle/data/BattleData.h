@@ -117,7 +117,6 @@ struct SpellData {
   // Price per spell id (0..8; ids 3 and 5 are unused and read 0).
   std::array<int32_t, 9> prices{};
   int32_t meteorDamage = 1000;
-  int32_t bomberHealth = 40;
   float bomberSpeed = 6;
 };
 

@@ -254,7 +254,6 @@ void ReadShop(const json& doc, const std::string& file, BattleData& data) {
   Node prices = spells["prices"];
   for (auto [id, name] : kSpellNames) data.spells.prices[static_cast<size_t>(id)] = prices[name].Int();
   data.spells.meteorDamage = spells["meteorDamage"].Int();
-  data.spells.bomberHealth = spells["bomberHealth"].Int();
   data.spells.bomberSpeed = spells["bomberSpeed"].Float();
   Node wheel = root["wheel"]["spellID"];
   if (wheel.Size() != 7) wheel.Fail("needs 7 entries");
