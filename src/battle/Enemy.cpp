@@ -157,11 +157,16 @@ void Enemy::OnTriggerEnter(engine::Collider* other) {
     }
   } else if (object->GetComponent<PoisonWrapper>() != nullptr) {
     isPoison = true;
+    _poisonVolume = other;
   }
 }
 
 void Enemy::OnTriggerExit(engine::Collider* other) {
-  if (other->gameObject()->GetComponent<PoisonWrapper>() != nullptr) isPoison = false;
+  // A field being destroyed may have lost its PoisonWrapper already: its volume is known.
+  if (other == _poisonVolume || other->gameObject()->GetComponent<PoisonWrapper>() != nullptr) {
+    isPoison = false;
+    _poisonVolume = nullptr;
+  }
 }
 
 void Enemy::TakeDamage(int32_t damage, int32_t type) {

@@ -89,6 +89,8 @@ class Enemy : public engine::MonoBehaviour {
   float _flashTimer = 0;
   bool _flashing = false;
   const engine::Transform* _walkingTo = nullptr;
+  // The poison field's volume last entered (compared, never read).
+  const engine::Collider* _poisonVolume = nullptr;
 };
 
 }  // namespace battle

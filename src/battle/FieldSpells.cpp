@@ -28,7 +28,14 @@ void Mine::OnTriggerEnter(engine::Collider* other) {
   engine::Destroy(gameObject());
 }
 
-void PoisonWrapper::Start() { engine::Destroy(gameObject(), 40); }
+void PoisonWrapper::Start() { StartCoroutine(Expire()); }
+
+engine::Routine PoisonWrapper::Expire() {
+  co_await engine::WaitForSeconds{40};
+  // Switched off first: leaving the world tells the enemies inside that the field is gone.
+  gameObject()->SetActive(false);
+  engine::Destroy(gameObject());
+}
 
 void ParticleCollisionDamage::OnParticleCollision(engine::GameObject* other) {
   if (HurtFoe(other, damage + BattleState::Get().damage)) return;

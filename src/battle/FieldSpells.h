@@ -40,6 +40,9 @@ class PoisonWrapper : public engine::MonoBehaviour {
   void Start() override;
 
   int32_t damage = 10;  // not read: the poison damage is the enemy's
+
+ private:
+  engine::Routine Expire();
 };
 
 // On damaging particle systems: each particle hitting an enemy or boss deals damage + bonus;

@@ -25,7 +25,7 @@
 namespace bktest {
 
 class BattleFixture : public RuntimeFixture {
- protected:
+ public:
   // Runs frames of 1/60 s for `seconds`.
   void RunSeconds(float seconds) {
     const int frames = static_cast<int>(seconds * 60 + 0.5f);
