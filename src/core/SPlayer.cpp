@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/PresenterRegistry.h"
-#include "core/SPlayerUiStage.h"
 #include "core/SDataManager.h"
 #include "core/SDateManager.h"
 #include "core/SPlayerComponent.h"
+#include "core/SPlayerUiStage.h"
 #include "core/base/SystemState.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
