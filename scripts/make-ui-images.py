@@ -304,7 +304,16 @@ def pay_logo(name, w=320, h=96):
     c.rounded((2, 2, w - 2, h - 2), 24, fill=rgba(WHITE), outline=rgba(colour), width=4)
     c.rounded((12, 12, h - 12, h - 12), 16, fill=rgba(colour))
     c.text((h / 2, h / 2), initials(name), 30, rgba(WHITE), max_width=h - 32)
-    c.text((h + (w - h) / 2 - 6, h / 2), name, 34, rgba(colour), max_width=w - h - 24)
+    room = w - h - 24
+    font = ImageFont.truetype(FONT_BOLD, 34 * SCALE)
+    if c.draw.textlength(name, font=font) <= room * SCALE * 1.25:
+        c.text((h + (w - h) / 2 - 6, h / 2), name, 34, rgba(colour), max_width=room)
+    else:
+        # A long name goes on two lines, split at the capital nearest its middle.
+        cuts = [i for i in range(1, len(name)) if name[i].isupper()] or [len(name) // 2]
+        cut = min(cuts, key=lambda i: abs(i - len(name) / 2))
+        for line, y in ((name[:cut], h * 0.32), (name[cut:], h * 0.68)):
+            c.text((h + (w - h) / 2 - 6, y), line, 28, rgba(colour), max_width=room)
     return c
 
 
@@ -849,8 +858,8 @@ def shop_dialogs(pkg):
     channel = Comp(pkg, "ChannelItem", 832, 176, "Button", button={"mode": "common"})
     channel.controller("button", BUTTON_PAGES)
     channel.img("bg", "list_row", 0, 0, 832, 176, relations=[rel("size")])
-    channel.loader("icon", 32, 24, 320, 128, url="ui://SRedeemUI/logo_PayPal", fill="scale")
-    channel.text("title", "Pay", "支付", 384, 24, 416, 128, size=40, bold=True, auto="shrink")
+    channel.loader("icon", 32, 24, 427, 128, url="ui://SRedeemUI/logo_PayPal", fill="scale")
+    channel.img("go", "icon_arrow_down", 744, 64, 48, 48, pivot=[0.5, 0.5], rotation=-90)
     pkg.component(channel)
     c = dialog(pkg, "paymentComponent", 960, 1560, "Choose Payment", "选择支付方式")
     view = Comp(pkg, "PaymentView", 832, 1328)
