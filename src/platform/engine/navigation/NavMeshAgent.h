@@ -64,7 +64,7 @@ class NavMeshAgent final : public Behaviour {
   void obstacleAvoidanceType(ObstacleAvoidanceType value);
 
   // Path length left along the corners in view, then straight on to the destination;
-  // infinity while the path is being looked for, 0 without a destination.
+  // infinity while the path is being looked for or when none was found, 0 without a destination.
   float remainingDistance() const;
   bool hasPath() const;
   bool pathPending() const;

@@ -31,11 +31,6 @@ float Distance(const float* a, const float* b) {
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-bool Pending(unsigned char state) {
-  return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-         state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
-}
-
 // Sampling patterns per avoidance quality, low to high.
 void SetAvoidanceLevels(dtCrowd& crowd) {
   const unsigned char levels[4][3] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
@@ -295,8 +290,8 @@ unsigned char NavMeshWorld::TargetState(const NavMeshAgent* agent) const {
 float NavMeshWorld::RemainingDistance(const NavMeshAgent* agent) const {
   if (agent->crowdIndex_ < 0 || !agent->hasDestination_) return 0;
   const dtCrowdAgent* a = impl_->crowd->getAgent(agent->crowdIndex_);
-  if (Pending(a->targetState) || a->targetReplan) return std::numeric_limits<float>::infinity();
-  if (a->targetState != DT_CROWDAGENT_TARGET_VALID) return 0;
+  // Unknown while looking, or when no path was found: never a false arrival.
+  if (a->targetState != DT_CROWDAGENT_TARGET_VALID || a->targetReplan) return std::numeric_limits<float>::infinity();
   float total = 0;
   const float* from = a->npos;
   for (int i = 0; i < a->ncorners; ++i) {

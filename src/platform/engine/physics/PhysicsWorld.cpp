@@ -32,16 +32,23 @@ void RouteBulletAllocations() {
   (void)routed;
 }
 
-// Only pairs with a trigger in them are worth a narrow phase: solid pairs have no events.
+// Only pairs with a trigger in them are worth testing: solid pairs have no events.
 class TriggerPairFilter final : public btOverlapFilterCallback {
  public:
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
     const ColliderBody* a = ColliderBody::From(static_cast<const btCollisionObject*>(p0->m_clientObject));
     const ColliderBody* b = ColliderBody::From(static_cast<const btCollisionObject*>(p1->m_clientObject));
-    if (a->owner->gameObject() == b->owner->gameObject()) return false;
     return a->owner->isTrigger() || b->owner->isTrigger();
   }
 };
+
+// No contact manifolds are made (overlaps are tested directly), so Bullet's pools stay small.
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 16;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 16;
+  return info;
+}
 
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderSize& size) {
   switch (size.shape) {
@@ -85,6 +92,8 @@ struct PhysicsWorld::Impl {
   Impl() {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     world.setForceUpdateAllAabbs(false);
+    // Moved boxes are paired in one tree-against-tree pass per step, not one query per move.
+    broadphase.m_deferedcollide = true;
     bodies.reserve(256);
   }
   ~Impl() {
@@ -108,7 +117,7 @@ struct PhysicsWorld::Impl {
   void Pose(ColliderBody& body, bool force);
 
   TriggerPairFilter filter;
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{SmallPools()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   // Bodies outlive the world: its destructor still reads the objects it holds.
@@ -139,6 +148,7 @@ void PhysicsWorld::Impl::Pose(ColliderBody& body, bool force) {
     body.position = position;
     body.rotation = rotation;
     body.object.setWorldTransform(btTransform(rotation, position));
+    body.placed = {size, position, btMatrix3x3(rotation)};
   }
   if (layer != body.layer) {
     body.layer = layer;
@@ -169,19 +179,21 @@ void PhysicsWorld::Simulate(float dt) {
     if (body->gameObject()->activeInHierarchy()) body->Step(dt);
   }
   SyncTransforms();
+  // Bullet finds the pairs whose boxes meet; the shapes themselves are tested exactly here.
   m.world.computeOverlappingPairs();
-  m.dispatcher.dispatchAllCollisionPairs(m.broadphase.getOverlappingPairCache(), m.world.getDispatchInfo(),
-                                         &m.dispatcher);
   m.triggers.BeginStep();
-  for (int i = 0, n = m.dispatcher.getNumManifolds(); i < n; ++i) {
-    const btPersistentManifold* manifold = m.dispatcher.getManifoldByIndexInternal(i);
-    // Contact points include the shapes' margins: only touching or deeper counts.
-    bool touching = false;
-    for (int p = 0, points = manifold->getNumContacts(); p < points && !touching; ++p) {
-      touching = manifold->getContactPoint(p).getDistance() <= 0;
-    }
-    if (!touching) continue;
-    m.triggers.Add(ColliderBody::From(manifold->getBody0())->owner, ColliderBody::From(manifold->getBody1())->owner);
+  const btBroadphasePairArray& pairs = m.broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+  for (int i = 0, n = pairs.size(); i < n; ++i) {
+    const ColliderBody* a =
+        ColliderBody::From(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
+    const ColliderBody* b =
+        ColliderBody::From(static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
+    // An object's colliders and those of its children make one body, as under one rigidbody:
+    // they never report one another. Checked here, not when the pair forms: parents change.
+    const Transform* ta = a->owner->transform();
+    const Transform* tb = b->owner->transform();
+    if (ta->IsChildOf(tb) || tb->IsChildOf(ta)) continue;
+    if (Overlaps(a->placed, b->placed)) m.triggers.Add(a->owner, b->owner);
   }
   m.triggers.Deliver();
 }

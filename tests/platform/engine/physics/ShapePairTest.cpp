@@ -55,6 +55,11 @@ TEST_F(ShapePairTest, OverlapMatchesTheGeometry) {
       {"capsule-sphere cap", Shape::Capsule, Shape::Sphere, {0, 1.48f, 0}, {}, true},
       {"capsule-box side", Shape::Capsule, Shape::Box, {1.02f, 0, 0}, {}, false},
       {"capsule-box side touch", Shape::Capsule, Shape::Box, {0.98f, 0.4f, 0}, {}, true},
+      {"capsule-box lying above", Shape::Box, Shape::Capsule, {0, 1.02f, 0}, {0, 0, 90}, false},
+      {"capsule-box lying on", Shape::Box, Shape::Capsule, {0, 0.98f, 0}, {0, 0, 90}, true},
+      {"capsule-box by the edge", Shape::Box, Shape::Capsule, {0.85f, 0, 0.85f}, {}, true},  // 0.495 away
+      {"capsule-box off the edge", Shape::Box, Shape::Capsule, {0.9f, 0, 0.9f}, {}, false},  // 0.566 away
+      {"capsule-box through", Shape::Box, Shape::Capsule, {0, 0, 0}, {90, 0, 0}, true},
       {"capsule-capsule lying", Shape::Capsule, Shape::Capsule, {1.2f, 1.1f, 0}, {0, 0, 90}, true},
       {"capsule-capsule lying apart", Shape::Capsule, Shape::Capsule, {1.2f, 2.02f, 0}, {0, 0, 90}, false},
   };

@@ -26,6 +26,7 @@ struct Recorder : engine::MonoBehaviour {
   void OnTriggerEnter(Collider* other) override { Note("enter", other); }
   void OnTriggerStay(Collider* other) override { Note("stay", other); }
   void OnTriggerExit(Collider* other) override { Note("exit", other); }
+  std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
   void Note(const char* what, Collider* other) {
     if (g_log == nullptr) return;  // the runtime tearing down after the test
     g_log->push_back(std::string(what) + " " + gameObject()->name() + "<" + other->gameObject()->name());
@@ -83,6 +84,37 @@ TEST_F(TriggerTest, SolidPairsAndSeparateShapesStaySilent) {
   Make<engine::CapsuleCollider>("pill", {0, 4.6f, 0}, false);  // 0.1 above the ball: not touching
   Step();
   EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(TriggerTest, ClonesOfAnInactiveTemplateTakePartWhereTheyArePut) {
+  Make("zone", {0, 0, 0}, true);
+  engine::BoxCollider* shape = Make("walker", {0.3f, 0, 0}, false);
+  GameObject* templ = shape->gameObject();
+  templ->layer(5);
+  templ->SetActive(false);
+  Step();
+  EXPECT_TRUE(Take().empty());
+
+  GameObject* clone = engine::Instantiate(*templ);
+  clone->SetActive(true);
+  clone->transform()->position({20, 0, 0});
+  Step();
+  EXPECT_TRUE(Take().empty());  // it was placed away from the zone before the step
+  EXPECT_EQ(clone->layer(), 5);
+  clone->transform()->position({0.3f, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"enter zone<walker(Clone)", "enter walker(Clone)<zone"}));
+}
+
+TEST_F(TriggerTest, AnObjectsOwnChildrenNeverTriggerIt) {
+  engine::BoxCollider* body = Make("body", {0, 0, 0}, true);
+  engine::BoxCollider* hand = Make("hand", {0.3f, 0, 0}, false);
+  hand->transform()->SetParent(body->transform());
+  Step();
+  EXPECT_TRUE(Take().empty());
+  hand->transform()->SetParent(nullptr);  // let go: now a separate object
+  Step();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"enter body<hand", "enter hand<body"}));
 }
 
 TEST_F(TriggerTest, DisableAndDeactivateSendExitAndComingBackEntersAgain) {

@@ -1,5 +1,5 @@
-// A collider's entry in the Bullet world: its collision object, its shape and the pose last
-// copied into the world. Only the physics sources include this (Bullet stays private).
+// A collider's entry in the Bullet world: its collision object (for the broad phase and ray
+// casts), its shape and the pose last copied into the world. Only the physics sources include this (Bullet stays private).
 #pragma once
 
 #include <btBulletCollisionCommon.h>
@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/engine/physics/Collider.h"
+#include "platform/engine/physics/detail/Overlap.h"
 
 namespace engine {
 
@@ -29,6 +30,8 @@ class ColliderBody {
   btCollisionObject object;
   std::unique_ptr<btCollisionShape> shape;
   ColliderSize size;
+  // Shape, centre and axes as last synced, for the overlap tests.
+  PlacedShape placed;
   btVector3 position{0, 0, 0};
   btQuaternion rotation{0, 0, 0, 1};
   int32_t layer = -1;
