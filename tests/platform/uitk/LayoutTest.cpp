@@ -1,0 +1,137 @@
+// Fitting the 1080 x 1920 design to other screens: the content scaler and relations.
+#include "UiTestSupport.h"
+#include "platform/uitk/GGraph.h"
+#include "platform/uitk/GList.h"
+
+namespace uitk::testing {
+namespace {
+
+using Layout = StageTest;
+
+TEST_F(Layout, TheScalerFitsTheDesignToTheScreen) {
+  struct Case {
+    int sw, sh;
+    ScreenMatchMode mode;
+    float factor, rootW, rootH;
+  };
+  const Case cases[] = {
+      {1080, 1920, ScreenMatchMode::MatchWidthOrHeight, 1.0f, 1080, 1920},
+      {540, 960, ScreenMatchMode::MatchWidthOrHeight, 0.5f, 1080, 1920},
+      {1080, 2340, ScreenMatchMode::MatchWidthOrHeight, 1.0f, 1080, 2340},  // taller: more height
+      {1440, 1920, ScreenMatchMode::MatchWidthOrHeight, 1.0f, 1440, 1920},  // wider: more width
+      {720, 1600, ScreenMatchMode::MatchWidthOrHeight, 720.0f / 1080, 1080, 2400},
+      {720, 1600, ScreenMatchMode::MatchHeight, 1600.0f / 1920, 864, 1920},
+  };
+  for (const Case& c : cases) {
+    stage->contentScaler().SetDesignResolution(1080, 1920, c.mode);
+    stage->SetScreenSize(c.sw, c.sh);
+    EXPECT_FLOAT_EQ(UIContentScaler::scaleFactor(), c.factor) << c.sw << "x" << c.sh;
+    EXPECT_NEAR(stage->root()->width(), c.rootW, 0.01f) << c.sw << "x" << c.sh;
+    EXPECT_NEAR(stage->root()->height(), c.rootH, 0.01f) << c.sw << "x" << c.sh;
+    // The root's far corner is the screen's.
+    const Vector2 corner = stage->root()->LocalToGlobal({stage->root()->width(), stage->root()->height()});
+    EXPECT_NEAR(corner.x, static_cast<float>(c.sw), 0.05f);
+    EXPECT_NEAR(corner.y, static_cast<float>(c.sh), 0.05f);
+  }
+}
+
+TEST_F(Layout, RelationsKeepTheScreenInShapeAtTwoSizes) {
+  GComponent* screen = ShowMain();
+  ASSERT_NE(screen, nullptr);
+  GObject* ok = screen->GetChild("okBtn");
+  GObject* frame = screen->GetChild("frame");
+  GObject* list = screen->GetChild("itemList");
+  GObject* close = screen->GetChildByPath("frame.closeButton");
+  const float okGapToBottom = screen->height() - (ok->y() + ok->height());
+  EXPECT_EQ(ok->x(), 380);
+
+  struct Case {
+    int sw, sh;
+  };
+  for (const Case c : {Case{1080, 2340}, Case{1440, 1920}, Case{1080, 1920}}) {
+    stage->SetScreenSize(c.sw, c.sh);
+    const float w = static_cast<float>(c.sw), h = static_cast<float>(c.sh);
+    EXPECT_EQ(screen->width(), w);
+    EXPECT_EQ(screen->height(), h);
+    // bottom-bottom keeps the gap; center-center keeps it centred.
+    EXPECT_FLOAT_EQ(screen->height() - (ok->y() + ok->height()), okGapToBottom) << c.sw << "x" << c.sh;
+    EXPECT_FLOAT_EQ(ok->x() + ok->width() / 2, w / 2) << c.sw << "x" << c.sh;
+    EXPECT_FLOAT_EQ(frame->x() + frame->width() / 2, w / 2);
+    EXPECT_FLOAT_EQ(frame->y() + frame->height() / 2, h / 2);
+    // width-width and height-height grow the list with the screen.
+    EXPECT_FLOAT_EQ(list->width(), 1000 + (w - 1080));
+    EXPECT_FLOAT_EQ(list->height(), 600 + (h - 1920));
+    // The frame keeps its size, so its right-right close button stays put inside it.
+    EXPECT_FLOAT_EQ(close->x(), 816);
+    EXPECT_EQ(screen->GetChild("bg")->width(), w);
+  }
+}
+
+TEST_F(Layout, PercentRelationsKeepTheirShare) {
+  auto box = GObject::Create<GComponent>();
+  box->SetSize(1000, 1000);
+  auto child = GObject::Create<GGraph>();
+  child->SetXY(250, 100);
+  child->SetSize(100, 50);
+  box->AddChild(child);
+  child->AddRelation(box.get(), RelationType::Left_Left, true);
+  child->AddRelation(box.get(), RelationType::Width, true);
+  box->SetSize(2000, 1000);
+  EXPECT_FLOAT_EQ(child->x(), 500);
+  EXPECT_FLOAT_EQ(child->width(), 200);
+  EXPECT_FLOAT_EQ(child->y(), 100);
+}
+
+TEST_F(Layout, PivotScaleAndRotationMapPointsBothWays) {
+  auto box = GObject::Create<GGraph>();
+  box->SetSize(40, 20);
+  box->SetPivot(0.5f, 0.5f, true);
+  box->SetXY(100, 100);
+  box->SetScale(2, 2);
+  stage->root()->AddChild(box);
+  EXPECT_EQ(box->LocalToGlobal({0, 0}), (Vector2{60, 80}));
+  EXPECT_EQ(box->LocalToGlobal({40, 20}), (Vector2{140, 120}));
+  box->rotation(90);
+  const Vector2 g = box->LocalToGlobal({40, 10});  // right middle turns to the bottom middle
+  EXPECT_NEAR(g.x, 100, 1e-3);
+  EXPECT_NEAR(g.y, 140, 1e-3);
+  const Vector2 back = box->GlobalToLocal(g);
+  EXPECT_NEAR(back.x, 40, 1e-3);
+  EXPECT_NEAR(back.y, 10, 1e-3);
+  EXPECT_EQ(stage->root()->HitTest({100, 135}), box.get());
+  EXPECT_NE(stage->root()->HitTest({135, 100}), box.get());  // was inside before the turn
+  // Without the anchor flag (x, y) is the top-left corner again; the box does not move.
+  box->rotation(0);
+  box->SetPivot(0.5f, 0.5f, false);
+  EXPECT_EQ(box->xy(), (Vector2{80, 90}));
+  EXPECT_EQ(box->LocalToGlobal({0, 0}), (Vector2{60, 80}));
+}
+
+TEST_F(Layout, ListsLayOutTheirItems) {
+  GComponent* screen = ShowMain();
+  GList* list = screen->GetChild("itemList")->asList();
+  int rendered = 0;
+  list->itemRenderer = [&](int index, GObject* item) {
+    item->text("entry " + std::to_string(index));
+    ++rendered;
+  };
+  list->numItems(5);
+  EXPECT_EQ(rendered, 5);
+  ASSERT_EQ(list->numChildren(), 5);
+  EXPECT_EQ(list->GetChildAt(0)->y(), 0);
+  EXPECT_EQ(list->GetChildAt(1)->y(), 144 + 16);
+  EXPECT_EQ(list->GetChildAt(4)->y(), 4 * (144 + 16));
+  EXPECT_EQ(list->GetChildAt(2)->width(), list->width());
+  EXPECT_EQ(list->GetChildAt(3)->text(), "entry 3");
+  GObject* second = list->GetChildAt(1);
+  list->numItems(2);
+  EXPECT_EQ(list->poolSize(), 3);
+  list->numItems(4);
+  EXPECT_EQ(list->poolSize(), 1);
+  EXPECT_EQ(list->GetChildAt(1), second);  // reused, not made again
+  EXPECT_EQ(list->ChildIndexToItemIndex(3), 3);
+  EXPECT_EQ(list->ItemIndexToChildIndex(2), 2);
+}
+
+}  // namespace
+}  // namespace uitk::testing
