@@ -310,3 +310,19 @@ TEST_F(LanguageFixture, TheTestButtonExistsOnlyInTestModeAndOnlyOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LanguageFixture, AManagerStartedBeforeTheStageReturnsToTheStagesFirstFont) {
+  Start("en");
+  stage.reset();
+  LanguageMgr::supportTypes();  // initialised with no toolkit
+  stage = std::make_unique<uitk::Stage>();
+  stage->config().defaultFont = "DejaVuSans";
+  LanguageMgr::curLanguageKey("zh");
+  EXPECT_EQ(stage->config().defaultFont, "WenQuanYi Micro Hei");
+  LanguageMgr::curLanguageKey("ar");
+  EXPECT_EQ(stage->config().defaultFont, "DejaVuSans");
+}
+
+}  // namespace
