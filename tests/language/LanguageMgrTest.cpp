@@ -309,10 +309,6 @@ TEST_F(LanguageFixture, TheTestButtonExistsOnlyInTestModeAndOnlyOnce) {
   EXPECT_EQ(label->text(), "语言=zh");
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(LanguageFixture, AManagerStartedBeforeTheStageReturnsToTheStagesFirstFont) {
   Start("en");
   stage.reset();
