@@ -30,8 +30,14 @@ struct ScreenshotOptions {
 // Package and item names of ITEM; nothing when it names no item.
 std::optional<std::pair<std::string, std::string>> SplitItemAddress(std::string_view item);
 
-// Nothing on success, else the reason (no such package or item, PNG not written).
-std::optional<std::string> RunScreenshot(const ScreenshotOptions& options);
+struct ScreenshotFailure {
+  // The item or its package is not among the assets (exit 3), else the picture failed (exit 1).
+  bool missingAsset = false;
+  std::string reason;
+};
+
+// Nothing on success, else why not.
+std::optional<ScreenshotFailure> RunScreenshot(const ScreenshotOptions& options);
 
 // The --screenshot job of the command line; problems go to `err`. Returns the exit code.
 int ScreenshotMain(const CommandLine& line, std::ostream& err);

@@ -8,6 +8,7 @@ namespace render {
 
 void ImageCache::Free(Picture& picture) {
   if (picture.texture != nullptr) SDL_DestroyTexture(picture.texture);
+  if (picture.pixels != nullptr) SDL_FreeSurface(picture.pixels);
   picture = {};
 }
 
@@ -38,9 +39,8 @@ Picture ImageCache::Make(SDL_Surface* surface, bool grayed) {
     }
     SDL_UnlockSurface(pixels);
   }
-  Picture picture{SDL_CreateTextureFromSurface(_renderer, pixels), pixels->w, pixels->h};
+  Picture picture{SDL_CreateTextureFromSurface(_renderer, pixels), pixels->w, pixels->h, pixels};
   if (picture.texture != nullptr) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-  SDL_FreeSurface(pixels);
   return picture;
 }
 

@@ -14,6 +14,8 @@ struct Picture {
   SDL_Texture* texture = nullptr;
   int width = 0;
   int height = 0;
+  // Its ARGB8888 pixels, kept for the painter's fill shortcuts.
+  SDL_Surface* pixels = nullptr;
 };
 
 class ImageCache {

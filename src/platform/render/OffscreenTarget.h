@@ -25,6 +25,7 @@ class OffscreenTarget final : public Target {
   int width() const override { return _surface->w; }
   int height() const override { return _surface->h; }
   void Present() override;
+  SDL_Surface* directPixels() override { return _surface; }
 
   SDL_Surface* surface() { return _surface; }
   // 0xRRGGBBAA of one pixel of the last frame.

@@ -41,7 +41,9 @@ base::Color Grayed(base::Color c) {
           c.a * kAlpha};
 }
 
-Painter::Painter(SDL_Renderer* renderer) : _renderer(renderer) {}
+Painter::Painter(SDL_Renderer* renderer, SDL_Surface* direct) : _renderer(renderer), _direct(direct) {
+  if (_direct != nullptr && _direct->format->format != SDL_PIXELFORMAT_ARGB8888) _direct = nullptr;
+}
 
 Painter::~Painter() {
   for (auto& [key, texture] : _corners) SDL_DestroyTexture(texture);
@@ -55,7 +57,8 @@ void Painter::Clear(base::Color c) {
 
 void Painter::FillRect(const SDL_FRect& r, Rgba8 c) {
   if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
-  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  if (_direct != nullptr) return DirectFill(r, c);
+  SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
   SDL_RenderFillRectF(_renderer, &r);
 }
@@ -144,8 +147,104 @@ void Painter::DrawTextureRotated(SDL_Texture* texture, const SDL_FRect& dst, dou
   SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE);
 }
 
+void Painter::DirectFill(const SDL_FRect& r, Rgba8 c) {
+  // Pixel centres inside the rectangle, as the renderer fills them.
+  SDL_Rect box{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)), 0, 0};
+  box.w = static_cast<int>(std::lround(r.x + r.w)) - box.x;
+  box.h = static_cast<int>(std::lround(r.y + r.h)) - box.y;
+  SDL_Rect bounds{0, 0, _direct->w, _direct->h};
+  if (!_clips.empty()) bounds = _clips.back();
+  SDL_Rect area;
+  if (!SDL_IntersectRect(&box, &bounds, &area)) return;
+  // Whatever the renderer still holds is drawn first, so the order of drawing stays.
+  SDL_RenderFlush(_renderer);
+  const uint32_t colour =
+      (static_cast<uint32_t>(c.a) << 24) | (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b;
+  auto* base = static_cast<uint8_t*>(_direct->pixels);
+  if (c.a == 255) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(base + y * _direct->pitch) + area.x;
+      std::fill(row, row + area.w, colour);
+    }
+    return;
+  }
+  // dst = src * a + dst * (1 - a), two channels at a time, alpha mapped to 0..256.
+  const uint32_t a = c.a + (c.a >> 7);
+  const uint32_t ia = 256 - a;
+  const uint32_t srcRB = (colour & 0x00FF00FFu) * a;
+  // Over an opaque or translucent pixel the result's alpha is a + dst.a * (1 - a): blend 255.
+  const uint32_t srcAG = (((colour >> 8) & 0x000000FFu) | 0x00FF0000u) * a;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(base + y * _direct->pitch) + area.x;
+    for (int x = 0; x < area.w; ++x) {
+      const uint32_t d = row[x];
+      const uint32_t rb = ((d & 0x00FF00FFu) * ia + srcRB) >> 8;
+      const uint32_t ag = ((d >> 8) & 0x00FF00FFu) * ia + srcAG;
+      row[x] = (rb & 0x00FF00FFu) | (ag & 0xFF00FF00u);
+    }
+  }
+}
+
+const Painter::SliceLook& Painter::Look(const SDL_Surface* pixels, const SDL_Rect& s) {
+  const auto key = std::make_tuple(pixels, s.x, s.y, s.w, s.h);
+  if (auto found = _slices.find(key); found != _slices.end()) return found->second;
+  SliceLook look;
+  if (pixels != nullptr && pixels->format->format == SDL_PIXELFORMAT_ARGB8888 && s.w > 0 && s.h > 0) {
+    const auto at = [&](int x, int y) {
+      return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels->pixels) +
+                                               (s.y + y) * pixels->pitch)[s.x + x];
+    };
+    bool rows = true;
+    bool columns = true;
+    for (int y = 0; y < s.h && (rows || columns); ++y) {
+      for (int x = 0; x < s.w && (rows || columns); ++x) {
+        rows = rows && at(x, y) == at(0, y);
+        columns = columns && at(x, y) == at(x, 0);
+      }
+    }
+    if (rows && columns) {
+      look.kind = SliceLook::Uniform;
+      look.colours = {at(0, 0)};
+    } else if (rows) {
+      look.kind = SliceLook::Rows;
+      for (int y = 0; y < s.h; ++y) look.colours.push_back(at(0, y));
+    } else if (columns) {
+      look.kind = SliceLook::Columns;
+      for (int x = 0; x < s.w; ++x) look.colours.push_back(at(x, 0));
+    }
+  }
+  return _slices.emplace(key, std::move(look)).first->second;
+}
+
+void Painter::DrawSlice(SDL_Texture* texture, const SDL_Surface* pixels, const SDL_Rect& s, const SDL_FRect& d,
+                        Rgba8 c) {
+  const SliceLook& look = Look(pixels, s);
+  // Each colour of the slice, tinted and faded as the texture would be.
+  const auto tinted = [&](uint32_t argb) {
+    return Rgba8{static_cast<uint8_t>(((argb >> 16) & 0xFF) * c.r / 255),
+                 static_cast<uint8_t>(((argb >> 8) & 0xFF) * c.g / 255),
+                 static_cast<uint8_t>((argb & 0xFF) * c.b / 255), static_cast<uint8_t>((argb >> 24) * c.a / 255)};
+  };
+  const bool sameHeight = std::fabs(d.h - static_cast<float>(s.h)) < 0.01f;
+  const bool sameWidth = std::fabs(d.w - static_cast<float>(s.w)) < 0.01f;
+  switch (look.kind) {
+    case SliceLook::Uniform: return FillRect(d, tinted(look.colours[0]));
+    case SliceLook::Rows:
+      if (!sameHeight) break;
+      for (int y = 0; y < s.h; ++y) FillRect({d.x, d.y + static_cast<float>(y), d.w, 1}, tinted(look.colours[y]));
+      return;
+    case SliceLook::Columns:
+      if (!sameWidth) break;
+      for (int x = 0; x < s.w; ++x) FillRect({d.x + static_cast<float>(x), d.y, 1, d.h}, tinted(look.colours[x]));
+      return;
+    case SliceLook::General: break;
+  }
+  Apply(texture, c);
+  SDL_RenderCopyF(_renderer, texture, &s, &d);
+}
+
 void Painter::DrawNineSlice(SDL_Texture* texture, int texW, int texH, const SDL_Rect& grid, const SDL_FRect& dst,
-                            float borderScale, Rgba8 c) {
+                            float borderScale, Rgba8 c, const SDL_Surface* pixels) {
   if (texture == nullptr || c.a == 0) return;
   Apply(texture, c);
   const int sx[4] = {0, grid.x, grid.x + grid.w, texW};
@@ -170,7 +269,11 @@ void Painter::DrawNineSlice(SDL_Texture* texture, int texW, int texH, const SDL_
       const SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
       const SDL_FRect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
       if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) continue;
-      SDL_RenderCopyF(_renderer, texture, &s, &d);
+      if (row == 1 || col == 1) {
+        DrawSlice(texture, pixels, s, d, c);
+      } else {
+        SDL_RenderCopyF(_renderer, texture, &s, &d);
+      }
     }
   }
 }

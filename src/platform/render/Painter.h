@@ -25,7 +25,10 @@ base::Color Grayed(base::Color c);
 
 class Painter {
  public:
-  explicit Painter(SDL_Renderer* renderer);
+  // `direct`: the renderer's own ARGB8888 target surface, for fills written straight into it
+  // (much faster than the software renderer's blended fills); nullptr draws everything
+  // through the renderer.
+  explicit Painter(SDL_Renderer* renderer, SDL_Surface* direct = nullptr);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
@@ -42,9 +45,10 @@ class Painter {
   // The same about dst's centre, `degrees` clockwise.
   void DrawTextureRotated(SDL_Texture* texture, const SDL_FRect& dst, double degrees, Rgba8 c);
   // Nine slices: `grid` is the stretchable middle, in texture pixels; the borders keep their size
-  // (scaled by `borderScale`).
+  // (scaled by `borderScale`). With the picture's `pixels`, a stretched slice of one colour (or
+  // of one colour per row or column) is drawn as fills instead of a scaled copy.
   void DrawNineSlice(SDL_Texture* texture, int texW, int texH, const SDL_Rect& grid, const SDL_FRect& dst,
-                     float borderScale, Rgba8 c);
+                     float borderScale, Rgba8 c, const SDL_Surface* pixels = nullptr);
 
   // Clips to the intersection of `r` and the current clip.
   void PushClip(const SDL_FRect& r);
@@ -53,8 +57,18 @@ class Painter {
  private:
   SDL_Texture* Corner(int radius, int ring);
   void Corners(const SDL_FRect& r, float radius, int ring, Rgba8 c);
+  void DirectFill(const SDL_FRect& r, Rgba8 c);
+  // How a slice of a picture may be drawn without scaling it.
+  struct SliceLook {
+    enum Kind : uint8_t { General, Uniform, Rows, Columns } kind = General;
+    std::vector<uint32_t> colours;  // ARGB: one, or one per row / column
+  };
+  const SliceLook& Look(const SDL_Surface* pixels, const SDL_Rect& slice);
+  void DrawSlice(SDL_Texture* texture, const SDL_Surface* pixels, const SDL_Rect& s, const SDL_FRect& d, Rgba8 c);
 
   SDL_Renderer* _renderer;
+  SDL_Surface* _direct;
+  std::map<std::tuple<const SDL_Surface*, int, int, int, int>, SliceLook> _slices;
   std::map<std::pair<int, int>, SDL_Texture*> _corners;
   std::vector<SDL_Rect> _clips;
 };

@@ -6,7 +6,7 @@ namespace render {
 
 Renderer::Renderer(std::unique_ptr<Target> target)
     : _target(std::move(target)),
-      _painter(_target->renderer()),
+      _painter(_target->renderer(), _target->directPixels()),
       _images(_target->renderer()),
       _texts(_target->renderer()) {}
 

@@ -14,6 +14,9 @@ class Target {
   virtual int height() const = 0;
   // Ends the frame: a window shows it; an offscreen target keeps it for reading.
   virtual void Present() = 0;
+  // The ARGB8888 pixels the renderer draws into, when the caller may write them directly
+  // (software targets); nullptr otherwise.
+  virtual SDL_Surface* directPixels() { return nullptr; }
 };
 
 }  // namespace render

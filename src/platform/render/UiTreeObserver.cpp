@@ -63,7 +63,7 @@ void DrawPicture(Frame& frame, const uitk::TexturePtr& texture, const uitk::Pack
     const int bottom = static_cast<int>(item->scale9Grid[3]);
     const SDL_Rect grid{left, top, picture.width - left - right, picture.height - top - bottom};
     frame.painter.DrawNineSlice(picture.texture, picture.width, picture.height, grid, box,
-                                std::min(ScaleX(m), ScaleY(m)), tint);
+                                std::min(ScaleX(m), ScaleY(m)), tint, picture.pixels);
     return;
   }
   if (Rotated(m)) {

@@ -1,5 +1,6 @@
 // Painter primitives on an offscreen target: rounded corners stay clear and are smoothed,
-// outlines leave the inside alone, nine slices keep their borders, and the grayed look.
+// outlines leave the inside alone, alpha blends, nine slices keep their borders (also when a
+// stretched slice becomes fills), and the grayed look.
 #include "platform/render/Painter.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,8 @@ constexpr uint32_t kGold = 0xD9A441FF;
 
 uint8_t Red(uint32_t rgba) { return static_cast<uint8_t>(rgba >> 24); }
 
-class PainterTest : public ::testing::Test {
+// Both ways of filling: through the renderer, and straight into the target's pixels.
+class PainterTest : public ::testing::TestWithParam<bool> {
  protected:
   void Draw(const std::function<void(Painter&)>& draw) {
     painter.Clear({0, 0, 0, 1});
@@ -28,10 +30,13 @@ class PainterTest : public ::testing::Test {
   }
 
   OffscreenTarget target{200, 200};
-  Painter painter{target.renderer()};
+  Painter painter{target.renderer(), GetParam() ? target.directPixels() : nullptr};
 };
 
-TEST_F(PainterTest, RoundedFillLeavesCornersClearAndSmoothsTheCurve) {
+INSTANTIATE_TEST_SUITE_P(Fills, PainterTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Direct" : "Renderer"; });
+
+TEST_P(PainterTest, RoundedFillLeavesCornersClearAndSmoothsTheCurve) {
   Draw([](Painter& p) { p.FillRoundedRect({20, 20, 160, 120}, 40, {0xD9, 0xA4, 0x41, 255}); });
   EXPECT_EQ(target.PixelAt(100, 80), kGold);  // middle
   EXPECT_EQ(target.PixelAt(21, 21), kBlack);  // cut corner
@@ -46,7 +51,7 @@ TEST_F(PainterTest, RoundedFillLeavesCornersClearAndSmoothsTheCurve) {
   EXPECT_TRUE(partial);
 }
 
-TEST_F(PainterTest, OutlineDrawsOnlyTheRim) {
+TEST_P(PainterTest, OutlineDrawsOnlyTheRim) {
   Draw([](Painter& p) { p.StrokeRoundedRect({20, 20, 160, 120}, 32, 4, {0xD9, 0xA4, 0x41, 255}); });
   EXPECT_EQ(target.PixelAt(100, 21), kGold);
   EXPECT_EQ(target.PixelAt(178, 80), kGold);
@@ -55,7 +60,7 @@ TEST_F(PainterTest, OutlineDrawsOnlyTheRim) {
   EXPECT_EQ(target.PixelAt(21, 21), kBlack);
 }
 
-TEST_F(PainterTest, AlphaBlendsOverWhatIsThere) {
+TEST_P(PainterTest, AlphaBlendsOverWhatIsThere) {
   Draw([](Painter& p) {
     p.FillRect({0, 0, 200, 200}, {255, 255, 255, 255});
     p.FillRect({0, 0, 100, 200}, {0, 0, 0, 153});  // black at 60%
@@ -63,17 +68,18 @@ TEST_F(PainterTest, AlphaBlendsOverWhatIsThere) {
   const uint8_t dimmed = Red(target.PixelAt(50, 50));
   EXPECT_NEAR(dimmed, 102, 2);
   EXPECT_EQ(Red(target.PixelAt(150, 50)), 255);
+  EXPECT_EQ(target.PixelAt(50, 50) & 0xFF, 0xFFu);  // still opaque
 }
 
-TEST_F(PainterTest, NineSliceKeepsBordersAndStretchesTheMiddle) {
+TEST_P(PainterTest, NineSliceKeepsBordersAndStretchesTheMiddle) {
   // 30x30 picture: a 10-pixel red frame around a white middle.
   SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(picture, nullptr, 0xFFFF0000);
   const SDL_Rect middle{10, 10, 10, 10};
   SDL_FillRect(picture, &middle, 0xFFFFFFFF);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(target.renderer(), picture);
+  Draw([&](Painter& p) { p.DrawNineSlice(texture, 30, 30, middle, {0, 0, 200, 100}, 1.0f, {}, picture); });
   SDL_FreeSurface(picture);
-  Draw([&](Painter& p) { p.DrawNineSlice(texture, 30, 30, middle, {0, 0, 200, 100}, 1.0f, {}); });
   EXPECT_EQ(target.PixelAt(5, 50), 0xFF0000FF);    // left border, 10 wide
   EXPECT_EQ(target.PixelAt(12, 50), 0xFFFFFFFF);   // middle starts after 10 pixels
   EXPECT_EQ(target.PixelAt(187, 50), 0xFFFFFFFF);  // and ends 10 before the right

@@ -119,11 +119,13 @@ TEST_F(ScreenshotTest, ToastIsADarkPillWithWhiteTextAcrossTheMiddle) {
 }
 
 TEST_F(ScreenshotTest, LogInDialogShowsPanelButtonsAndLabelsOverTheModalLayer) {
+  // A grayed button among them (createBtn).
   ASSERT_NE(Load("UserLogin"), nullptr) << errors;
   auto dialog = uitk::UIPackage::CreateObject("UserLogin", "登录界面");
   ASSERT_NE(dialog, nullptr);
   stage.root()->ShowWindow(dialog->asCom(), true);
   dialog->Center();
+  dialog->asCom()->GetChild("createBtn")->grayed(true);
   const int left = static_cast<int>(dialog->x());
   const int top = static_cast<int>(dialog->y());
   ASSERT_EQ(left, (kWidth - 960) / 2);
@@ -141,6 +143,12 @@ TEST_F(ScreenshotTest, LogInDialogShowsPanelButtonsAndLabelsOverTheModalLayer) {
   const int by = top + static_cast<int>(login->y());
   EXPECT_GT(png->Count(bx + 8, by + 8, bx + 712, by + 112, kGold, 6), 720 * 104 / 2);
   EXPECT_GT(png->Count(bx + 200, by + 20, bx + 520, by + 100, kInk, 40), 500);
+  // The grayed button keeps its shape: slate at 40% saturation and 60% alpha over parchment.
+  auto* create = dialog->asCom()->GetChild("createBtn");
+  const int cx = left + static_cast<int>(create->x());
+  const int cy = top + static_cast<int>(create->y());
+  EXPECT_GT(png->Count(cx + 8, cy + 8, cx + 712, cy + 112, Rgb{157, 157, 153}, 6), 720 * 104 / 2);
+  EXPECT_EQ(png->Count(cx + 8, cy + 8, cx + 712, cy + 112, Rgb{0x5B, 0x6B, 0x82}, 6), 0);
   // The title's letters: dark ink in the title box, and nowhere in the empty band under it.
   EXPECT_GT(png->Count(left + 300, top + 56, left + 660, top + 152, kInk, 40), 800);
   EXPECT_GT(png->Distinct(left + 300, top + 56, left + 660, top + 152), 8);
