@@ -43,6 +43,7 @@ class GRoot;
 class GTweener;
 class Controller;
 class PackageItem;
+class GTreeNode;
 
 class GObject : public std::enable_shared_from_this<GObject> {
  public:
@@ -130,6 +131,9 @@ class GObject : public std::enable_shared_from_this<GObject> {
   void sortingOrder(int32_t value);
   GGroup* group() const { return _group; }
   void group(GGroup* value);
+  // The tree node this object shows when it is a cell of a GTree (nullptr otherwise).
+  GTreeNode* treeNode() const { return _treeNode; }
+  void treeNode(GTreeNode* value) { _treeNode = value; }
 
   // Text and icon of whatever kind the object is (empty / nothing for plain objects).
   virtual std::string text() const { return {}; }
@@ -293,6 +297,7 @@ class GObject : public std::enable_shared_from_this<GObject> {
   GComponent* _parent = nullptr;
   GObject* _host = nullptr;  // the loader showing this object as content
   GGroup* _group = nullptr;
+  GTreeNode* _treeNode = nullptr;
   GearDisplay _gearDisplay;
   Relations _relations;
   std::vector<GObject*> _dependants;  // objects whose relations target this one
