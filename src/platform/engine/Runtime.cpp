@@ -15,10 +15,10 @@
 #include "platform/engine/detail/RoutineScheduler.h"
 #include "platform/engine/detail/SceneRegistry.h"
 #include "platform/engine/detail/WebClient.h"
+#include "platform/engine/input/InputState.h"
 #include "platform/engine/navigation/NavMeshWorld.h"
 #include "platform/engine/particles/ParticleWorld.h"
 #include "platform/engine/physics/PhysicsWorld.h"
-#include "platform/engine/input/InputState.h"
 
 namespace engine {
 namespace {
