@@ -58,7 +58,7 @@ engine::GameObject* UnitTemplates::MakeEnemy(engine::GameObject* group, const ba
   body->center({0, 1, 0});
   auto* agent = object->AddComponent<engine::NavMeshAgent>();
   agent->speed(kind.speed);
-  agent->radius(0.5f);
+  agent->radius(0.4f);
   agent->acceleration(12);
   agent->angularSpeed(360);
   // A crowd of hundreds: separation alone keeps them apart, and the frame short.
