@@ -6,6 +6,8 @@
 #include "UiTestSupport.h"
 #include "platform/uitk/GButton.h"
 #include "platform/uitk/GGraph.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/ScrollPane.h"
 
 namespace uitk::testing {
 namespace {
@@ -194,6 +196,40 @@ TEST_F(Events, ClickObjectFindsByNamePathAndRefusesCoveredObjects) {
   EXPECT_FALSE(stage->ClickObject("frame/closeButton"));
   EXPECT_TRUE(Logged(LogLevel::Warning, "is covered by 'cover'"));
   EXPECT_EQ(closes, 2);
+}
+
+}  // namespace
+}  // namespace uitk::testing
+
+namespace uitk::testing {
+namespace {
+
+TEST_F(Events, DraggingAScrollingListScrollsItInsteadOfClicking) {
+  GComponent* screen = ShowMain();
+  GList* list = screen->GetChild("itemList")->asList();
+  list->numItems(10);  // 10 x (144 + 16) in a 600 high view
+  ASSERT_NE(list->scrollPane(), nullptr);
+  int itemClicks = 0;
+  list->onClickItem().Add([&] { ++itemClicks; });
+  GObject* first = list->GetChildAt(0);
+  const Vector2 at = CenterOf(first);
+
+  stage->TouchBegin(at);
+  stage->TouchMove({at.x, at.y - 10});  // a jitter: neither scroll nor lost click
+  stage->TouchEnd({at.x, at.y - 10});
+  EXPECT_EQ(itemClicks, 1);
+  EXPECT_EQ(list->scrollPane()->posY(), 0);
+
+  stage->TouchBegin(at);
+  stage->TouchMove({at.x, at.y - 100});
+  stage->TouchMove({at.x, at.y - 300});
+  stage->TouchEnd({at.x, at.y - 300});
+  EXPECT_EQ(itemClicks, 1);
+  EXPECT_GT(list->scrollPane()->posY(), 0);
+  EXPECT_LE(list->scrollPane()->posY(), list->scrollPane()->contentHeight() - list->height());
+  // Scrolled content is hit where it is drawn.
+  const float pos = list->scrollPane()->posY();
+  EXPECT_NEAR(CenterOf(first).y, at.y - pos, 1e-3);
 }
 
 }  // namespace
