@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "platform/uitk/Controller.h"
 #include "platform/uitk/GButton.h"
 #include "platform/uitk/GGraph.h"
 #include "platform/uitk/GList.h"
@@ -230,6 +231,34 @@ TEST_F(Events, DraggingAScrollingListScrollsItInsteadOfClicking) {
   // Scrolled content is hit where it is drawn.
   const float pos = list->scrollPane()->posY();
   EXPECT_NEAR(CenterOf(first).y, at.y - pos, 1e-3);
+}
+
+}  // namespace
+}  // namespace uitk::testing
+
+namespace uitk::testing {
+namespace {
+
+TEST_F(Events, HoverRollsOverAndOutOfWhatItEntersAndLeaves) {
+  for (GObject* o : std::initializer_list<GObject*>{outer.get(), inner.get(), leaf.get(), sibling.get()}) {
+    o->onRollOver().Add([this, o] { trace.push_back("over:" + o->name()); });
+    o->onRollOut().Add([this, o] { trace.push_back("out:" + o->name()); });
+  }
+  stage->HoverMove({250, 250});
+  stage->HoverMove({260, 260});  // same object: nothing
+  stage->HoverMove({50, 550});
+  const std::vector<std::string> expected = {"over:outer", "over:inner", "over:leaf",
+                                             "out:leaf",   "out:inner",  "over:sibling"};
+  EXPECT_EQ(trace, expected);
+
+  LoadSample();
+  auto button = std::dynamic_pointer_cast<GButton>(UIPackage::CreateObject("Sample", "Check"));
+  button->SetXY(700, 1000);
+  stage->root()->AddChild(button);
+  stage->HoverMove({710, 1010});
+  EXPECT_EQ(button->GetController("button")->selectedPage(), "over");
+  stage->HoverMove({10, 1900});
+  EXPECT_EQ(button->GetController("button")->selectedPage(), "up");
 }
 
 }  // namespace
