@@ -8,6 +8,7 @@
 #include "platform/uitk/GButton.h"
 #include "platform/uitk/GGraph.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/GSlider.h"
 #include "platform/uitk/ScrollPane.h"
 
 namespace uitk::testing {
@@ -259,6 +260,34 @@ TEST_F(Events, HoverRollsOverAndOutOfWhatItEntersAndLeaves) {
   EXPECT_EQ(button->GetController("button")->selectedPage(), "over");
   stage->HoverMove({10, 1900});
   EXPECT_EQ(button->GetController("button")->selectedPage(), "up");
+}
+
+}  // namespace
+}  // namespace uitk::testing
+
+namespace uitk::testing {
+namespace {
+
+TEST_F(Events, SlidersFollowTheFinger) {
+  auto slider = GObject::Create<GSlider>();
+  auto bar = GObject::Create<GGraph>();
+  bar->name("bar");
+  bar->DrawRect(400, 40, 0, {}, {});
+  slider->AddChild(bar);
+  slider->SetSize(400, 40);
+  slider->SetXY(600, 1000);
+  slider->ConstructFromResource(nullptr);
+  slider->wholeNumbers(true);
+  stage->root()->AddChild(slider);
+  std::vector<double> seen;
+  slider->onChanged().Add([&] { seen.push_back(slider->value()); });
+  stage->TouchBegin({700, 1020});
+  stage->TouchMove({900, 1020});
+  stage->TouchMove({1900, 1020});  // past the end: clamped
+  stage->TouchEnd({1900, 1020});
+  const std::vector<double> expected = {25, 75, 100};
+  EXPECT_EQ(seen, expected);
+  EXPECT_FLOAT_EQ(bar->width(), 400);
 }
 
 }  // namespace
