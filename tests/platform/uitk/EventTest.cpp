@@ -9,6 +9,7 @@
 #include "platform/uitk/GGraph.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GSlider.h"
+#include "platform/uitk/GTextInput.h"
 #include "platform/uitk/ScrollPane.h"
 
 namespace uitk::testing {
@@ -288,6 +289,29 @@ TEST_F(Events, SlidersFollowTheFinger) {
   const std::vector<double> expected = {25, 75, 100};
   EXPECT_EQ(seen, expected);
   EXPECT_FLOAT_EQ(bar->width(), 400);
+}
+
+}  // namespace
+}  // namespace uitk::testing
+
+namespace uitk::testing {
+namespace {
+
+TEST_F(Events, AHandlerMayDropTheLastHolderOfItsObject) {
+  auto field = GObject::Create<GTextInput>();
+  stage->root()->AddChild(field);
+  GTextInput* raw = field.get();
+  field.reset();  // the root is the only holder now
+  int changes = 0;
+  raw->onChanged().Add([&] {
+    ++changes;
+    raw->Dispose();
+  });
+  raw->onChanged().Add([&] { ++changes; });  // emptied by the dispose: does not run
+  stage->root()->focus(raw);
+  stage->TypeText("x");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(stage->root()->numChildren(), 1);  // only the fixture's tree is left
 }
 
 }  // namespace
