@@ -293,6 +293,7 @@ class GObject : public std::enable_shared_from_this<GObject> {
   bool _grayed = false;
   bool _focusable = false;
   bool _disposed = false;
+  bool _leavingStage = false;  // RemovedFromStage is being raised for it
   int32_t _sortingOrder = 0;
   GComponent* _parent = nullptr;
   GObject* _host = nullptr;  // the loader showing this object as content

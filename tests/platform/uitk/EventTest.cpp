@@ -316,3 +316,29 @@ TEST_F(Events, AHandlerMayDropTheLastHolderOfItsObject) {
 
 }  // namespace
 }  // namespace uitk::testing
+
+namespace uitk::testing {
+namespace {
+
+TEST_F(Events, StageEventsComeOnceEvenWhenAHandlerRemovesAgain) {
+  int added = 0, removed = 0;
+  leaf->onAddedToStage().Add([&] { ++added; });
+  leaf->onRemovedFromStage().Add([&] {
+    ++removed;
+    leaf->RemoveFromParent();
+  });
+  inner->RemoveChild(leaf.get());
+  EXPECT_EQ(removed, 1);
+  EXPECT_EQ(leaf->parent(), nullptr);
+  auto detached = GObject::Create<GComponent>();
+  detached->AddChild(leaf);
+  EXPECT_EQ(added, 0);  // not on stage
+  stage->root()->AddChild(detached);
+  EXPECT_EQ(added, 1);
+  detached->Dispose();
+  EXPECT_EQ(removed, 2);
+  EXPECT_TRUE(leaf->isDisposed());
+}
+
+}  // namespace
+}  // namespace uitk::testing
