@@ -227,13 +227,16 @@ void GComponent::touchable(bool value) { GObject::touchable(value); }
 
 void GComponent::grayed(bool value) { GObject::grayed(value); }
 
-GObject* GComponent::HitTest(Vector2 global) {
+GObject* GComponent::HitTestTree(Vector2 local) {
   if (!internalVisible() || !touchable() || isDisposed()) return nullptr;
-  const Vector2 local = GlobalToLocal(global);
   const bool inside = HitTestLocal(local);
   if (_overflow != OverflowType::Visible && !inside) return nullptr;
+  const Vector2 off = contentOffset();
+  const Vector2 inContent{local.x - off.x, local.y - off.y};
   for (int i = numChildren() - 1; i >= 0; --i) {
-    if (GObject* hit = _children[i]->HitTest(global)) return hit;
+    GObject* child = _children[i].get();
+    if (!child->internalVisible() || !child->touchable()) continue;
+    if (GObject* hit = child->HitTestTree(child->localTransform().Inverse().Apply(inContent))) return hit;
   }
   return _opaque && inside ? this : nullptr;
 }

@@ -73,11 +73,11 @@ class GComponent : public GObject {
   using GObject::touchable;
   void touchable(bool value) override;
   void grayed(bool value) override;
-  GObject* HitTest(Vector2 global) override;
   void Dispose() override;
   void ConstructFromResource(const PackageItem* item) override;
 
  protected:
+  GObject* HitTestTree(Vector2 local) override;
   void NotifyStage(bool added) override;
   void HandleSizeChanged() override;
   void HandleControllerChanged(Controller* controller) override;

@@ -29,12 +29,12 @@ class GGroup : public GObject {
     (void)local;
     return false;
   }
-  GObject* HitTest(Vector2 global) override {
-    (void)global;
-    return nullptr;
-  }
 
  protected:
+  GObject* HitTestTree(Vector2 local) override {
+    (void)local;
+    return nullptr;
+  }
   void HandleVisibleChanged() override;
 
  private:

@@ -152,12 +152,13 @@ void GLoader::NotifyStage(bool added) {
   if (_content) static_cast<GObject*>(_content.get())->NotifyStage(added);
 }
 
-GObject* GLoader::HitTest(Vector2 global) {
+GObject* GLoader::HitTestTree(Vector2 local) {
   if (!internalVisible() || !touchable() || isDisposed()) return nullptr;
   if (_content) {
-    if (GObject* hit = _content->HitTest(global)) return hit;
+    GObject* content = _content.get();
+    if (GObject* hit = content->HitTestTree(content->localTransform().Inverse().Apply(local))) return hit;
   }
-  return HitTestLocal(GlobalToLocal(global)) ? this : nullptr;
+  return HitTestLocal(local) ? this : nullptr;
 }
 
 void GLoader::Dispose() {

@@ -46,10 +46,10 @@ class GLoader : public GObject {
   Rect contentRect() const { return _contentRect; }
 
   void Dispose() override;
-  GObject* HitTest(Vector2 global) override;
   void ConstructFromResource(const PackageItem* item) override;
 
  protected:
+  GObject* HitTestTree(Vector2 local) override;
   void HandleSizeChanged() override;
   void NotifyStage(bool added) override;
 

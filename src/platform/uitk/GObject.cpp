@@ -378,9 +378,11 @@ bool GObject::visibleOnStage() const {
   return o->type() == ObjectType::Root && o->internalVisible();
 }
 
-GObject* GObject::HitTest(Vector2 global) {
+GObject* GObject::HitTest(Vector2 global) { return HitTestTree(GlobalToLocal(global)); }
+
+GObject* GObject::HitTestTree(Vector2 local) {
   if (!internalVisible() || !_touchable || _disposed) return nullptr;
-  return HitTestLocal(GlobalToLocal(global)) ? this : nullptr;
+  return HitTestLocal(local) ? this : nullptr;
 }
 
 bool GObject::HitTestLocal(Vector2 local) const {

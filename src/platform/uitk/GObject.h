@@ -43,6 +43,7 @@ class GRoot;
 class GTweener;
 class Controller;
 class PackageItem;
+class GTreeNode;
 
 class GObject : public std::enable_shared_from_this<GObject> {
  public:
@@ -130,6 +131,9 @@ class GObject : public std::enable_shared_from_this<GObject> {
   void sortingOrder(int32_t value);
   GGroup* group() const { return _group; }
   void group(GGroup* value);
+  // The tree node this object shows when it is a cell of a GTree (nullptr otherwise).
+  GTreeNode* treeNode() const { return _treeNode; }
+  void treeNode(GTreeNode* value) { _treeNode = value; }
 
   // Text and icon of whatever kind the object is (empty / nothing for plain objects).
   virtual std::string text() const { return {}; }
@@ -198,7 +202,7 @@ class GObject : public std::enable_shared_from_this<GObject> {
   bool effectiveGrayed() const;
   bool visibleOnStage() const;
   // The deepest touchable, visible object under a screen point, or nullptr.
-  virtual GObject* HitTest(Vector2 global);
+  GObject* HitTest(Vector2 global);
   // Whether a point of the object's own space is inside it (its rectangle by default).
   virtual bool HitTestLocal(Vector2 local) const;
 
@@ -246,6 +250,8 @@ class GObject : public std::enable_shared_from_this<GObject> {
   virtual void OnConstruct() {}
 
  protected:
+  // HitTest below this object, given the point in this object's own space.
+  virtual GObject* HitTestTree(Vector2 local);
   void MarkChanged();
   virtual void HandleSizeChanged() {}
   virtual void HandlePositionChanged() {}
@@ -291,6 +297,7 @@ class GObject : public std::enable_shared_from_this<GObject> {
   GComponent* _parent = nullptr;
   GObject* _host = nullptr;  // the loader showing this object as content
   GGroup* _group = nullptr;
+  GTreeNode* _treeNode = nullptr;
   GearDisplay _gearDisplay;
   Relations _relations;
   std::vector<GObject*> _dependants;  // objects whose relations target this one

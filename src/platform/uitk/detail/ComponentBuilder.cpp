@@ -1,6 +1,8 @@
 #include "platform/uitk/detail/ComponentBuilder.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -147,11 +149,12 @@ GObjectPtr BuildChild(const PackageItem& owner, const json& j, int index) {
       return nullptr;
     }
     // A child typed as a kind ("list", "button") over a plain component item takes that kind.
+    static const std::string kComponentKinds[] = {"list",        "tree",   "button",  "label",
+                                                  "progressBar", "slider", "comboBox"};
     ObjectCreator creator;
-    if (item->type == PackageItemType::Component && item->objectType.empty() && type != "component") {
-      if (GObjectPtr probe = UIObjectFactory::NewObject(type); probe && probe->asCom() != nullptr) {
-        creator = [type] { return UIObjectFactory::NewObject(type); };
-      }
+    if (item->type == PackageItemType::Component && item->objectType.empty() &&
+        std::find(std::begin(kComponentKinds), std::end(kComponentKinds), type) != std::end(kComponentKinds)) {
+      creator = [type] { return UIObjectFactory::NewObject(type); };
     }
     child = item->owner->CreateObject(item, creator);
   } else {
