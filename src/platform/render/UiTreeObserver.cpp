@@ -184,14 +184,16 @@ void UiTreeObserver::DrawText(Frame& frame, uitk::GTextField& field, const Matri
     const Vector2 at = m.Apply({run.x, run.y});
     const SDL_FRect box{at.x, at.y, static_cast<float>(picture.width) * sx, static_cast<float>(picture.height) * sy};
     if (format.outline > 0) {
-      // Eight offset copies in the outline colour make the outline.
+      // Offset copies in the outline colour make the outline: 8 around, 16 with the enhanced effect.
       const float o = format.outline * std::min(sx, sy);
       const Rgba8 outline = Tint(format.outlineColor, look.alpha, look.grayed);
-      static constexpr float kDirections[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-      for (const auto& d : kDirections) {
+      uitk::Stage* stage = _stage != nullptr ? _stage : uitk::Stage::Current();
+      const int steps = stage != nullptr && stage->config().enhancedTextOutlineEffect ? 16 : 8;
+      for (int i = 0; i < steps; ++i) {
+        const double angle = 2.0 * M_PI * i / steps;
         SDL_FRect shifted = box;
-        shifted.x += d[0] * o;
-        shifted.y += d[1] * o;
+        shifted.x += static_cast<float>(std::cos(angle)) * o;
+        shifted.y += static_cast<float>(std::sin(angle)) * o;
         frame.painter.DrawTexture(picture.texture, nullptr, shifted, outline);
       }
     }

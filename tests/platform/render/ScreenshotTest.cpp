@@ -13,6 +13,7 @@
 #include "platform/render/UiTreeObserver.h"
 #include "platform/uitk/GComponent.h"
 #include "platform/uitk/GRoot.h"
+#include "platform/uitk/GTextField.h"
 
 namespace {
 
@@ -154,6 +155,29 @@ TEST_F(ScreenshotTest, LogInDialogShowsPanelButtonsAndLabelsOverTheModalLayer) {
   EXPECT_GT(png->Distinct(left + 300, top + 56, left + 660, top + 152), 8);
   EXPECT_EQ(png->Count(left + 100, top + 300, left + 860, top + 330, kInk, 40), 0);
   EXPECT_EQ(errors, "");
+}
+
+TEST_F(ScreenshotTest, OutlinedLabelHasItsOutlineAroundTheLetters) {
+  for (const bool enhanced : {false, true}) {
+    stage.config().enhancedTextOutlineEffect = enhanced;
+    auto label = uitk::GObject::Create<uitk::GTextField>();
+    uitk::TextFormat format = label->textFormat();
+    format.size = 64;
+    format.color = {1, 1, 1, 1};
+    format.outline = 3;
+    format.outlineColor = {0.8f, 0.1f, 0.1f, 1};
+    label->textFormat(format);
+    label->text("HP 120");
+    label->SetXY(100, 100);
+    stage.root()->AddChild(label);
+    auto png = Shoot({0, 0, 0, 1});
+    ASSERT_TRUE(png->ok());
+    const int w = static_cast<int>(label->width());
+    const int h = static_cast<int>(label->height());
+    EXPECT_GT(png->Count(100, 100, 100 + w, 100 + h, kWhite, 30), 300) << enhanced;
+    EXPECT_GT(png->Count(96, 96, 104 + w, 104 + h, Rgb{204, 26, 26}, 30), 300) << enhanced;
+    label->Dispose();
+  }
 }
 
 }  // namespace
