@@ -337,13 +337,23 @@ def shown(controller, *pages):
 
 
 class Texts:
-    """Every design text with its language-table key ("<component>.<path>")."""
+    """Every design text. The language manager binds an element whose design text is a row key,
+    so each English design text is its own key; `where` lists the elements ("<component>.<path>")
+    that show it, for binding by path."""
 
     def __init__(self):
-        self.rows = []
+        self.rows = {}
 
     def add(self, component, path, en, zh):
-        self.rows.append({"key": f"{component}.{path}", "en": en, "zh": zh})
+        if en == zh:
+            return  # a sample value (a number, an address), replaced by the code at run time
+        row = self.rows.setdefault(en, {"key": en, "en": en, "zh": zh, "where": []})
+        if row["zh"] != zh:
+            raise SystemExit(f"{component}.{path}: '{en}' is '{row['zh']}' elsewhere, '{zh}' here")
+        row["where"].append(f"{component}.{path}")
+
+    def list(self):
+        return list(self.rows.values())
 
 
 class Package:
@@ -404,7 +414,7 @@ class Package:
             out.write("\n")
         if self.texts.rows:
             with open(os.path.join(folder, "texts.json"), "w", encoding="utf-8") as out:
-                json.dump(self.texts.rows, out, ensure_ascii=False, indent=1)
+                json.dump(self.texts.list(), out, ensure_ascii=False, indent=1)
                 out.write("\n")
         return folder
 
