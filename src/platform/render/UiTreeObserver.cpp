@@ -25,7 +25,6 @@ using uitk::Matrix2D;
 using uitk::Vector2;
 
 Matrix2D Translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
-Matrix2D Scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
 
 float ScaleX(const Matrix2D& m) { return std::hypot(m.a, m.b); }
 float ScaleY(const Matrix2D& m) { return std::hypot(m.c, m.d); }
@@ -146,9 +145,8 @@ void UiTreeObserver::DrawObject(Frame& frame, uitk::GObject& object, const Matri
         DrawPicture(frame, loader.texture(), item, m, Box(m, r.x, r.y, r.width, r.height), loader.color(), look.alpha,
                     look.grayed);
       } else if (uitk::GComponent* content = loader.component()) {
-        const float sx = content->width() > 0 ? r.width / content->width() : 1;
-        const float sy = content->height() > 0 ? r.height / content->height() : 1;
-        DrawChildren(frame, *content, m * Translate(r.x, r.y) * Scale(sx, sy), look);
+        // The loader places and scales its content itself: a child in all but name.
+        DrawObject(frame, *content, m, look);
       }
       break;
     }

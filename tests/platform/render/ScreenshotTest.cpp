@@ -12,6 +12,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/UiTreeObserver.h"
 #include "platform/uitk/GComponent.h"
+#include "platform/uitk/GLoader.h"
 #include "platform/uitk/GRoot.h"
 #include "platform/uitk/GTextField.h"
 
@@ -178,6 +179,24 @@ TEST_F(ScreenshotTest, OutlinedLabelHasItsOutlineAroundTheLetters) {
     EXPECT_GT(png->Count(96, 96, 104 + w, 104 + h, Rgb{204, 26, 26}, 30), 300) << enhanced;
     label->Dispose();
   }
+}
+
+TEST_F(ScreenshotTest, LoaderShowsAComponentScaledIntoItsBox) {
+  ASSERT_NE(Load("UserLogin"), nullptr) << errors;
+  auto loader = uitk::GObject::Create<uitk::GLoader>();
+  loader->SetSize(432, 432);
+  loader->SetXY(324, 744);
+  loader->fill(uitk::FillType::Scale);
+  loader->url("ui://UserLogin/CloseButton");  // 144 x 144: a slate disc 96 across, centred
+  stage.root()->AddChild(loader);
+  ASSERT_NE(loader->component(), nullptr);
+  auto png = Shoot({0, 0, 0, 1});
+  ASSERT_TRUE(png->ok());
+  const Rgb slate{0x5B, 0x6B, 0x82};
+  // Scaled 3x: the disc is 288 across in the middle of the box, and nowhere else.
+  EXPECT_GT(png->Count(324 + 72, 744 + 72, 324 + 360, 744 + 360, slate, 4), 288 * 288 / 2);
+  EXPECT_EQ(png->Count(0, 0, 1080, 744, slate, 4), 0);
+  EXPECT_EQ(png->Count(0, 744 + 432, 1080, 1920, slate, 4), 0);
 }
 
 }  // namespace
