@@ -202,8 +202,49 @@ void UiTreeObserver::DrawText(Frame& frame, uitk::GTextField& field, const Matri
     if (input.focused()) {
       frame.painter.StrokeRoundedRect(Box(m, -8, -8, field.width() + 16, field.height() + 16), 16 * std::min(sx, sy),
                                       4 * std::min(sx, sy), Tint(input.highlightColor(), look.alpha, look.grayed));
+      DrawCaret(frame, input, m, look);
     }
   }
+}
+
+void UiTreeObserver::DrawCaret(Frame& frame, uitk::GTextInput& input, const Matrix2D& m, Look look) {
+  const uitk::TextLayout& layout = input.layout();
+  // Where the caret stands: after `caret` characters of the shown runs (before the prompt).
+  int left = input.showingPrompt() ? 0 : input.caretPosition();
+  float x = 0;
+  float y = 0;
+  float h = static_cast<float>(input.fontSize());
+  if (!layout.runs.empty()) {
+    x = layout.runs.front().x;
+    y = layout.runs.front().y;
+    h = layout.runs.front().height;
+  }
+  for (const uitk::GlyphRun& run : layout.runs) {
+    size_t bytes = 0;
+    int inRun = 0;
+    while (bytes < run.text.size() && inRun < left) {
+      const auto lead = static_cast<unsigned char>(run.text[bytes]);
+      bytes += lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 4;
+      ++inRun;
+    }
+    x = run.x;
+    y = run.y;
+    h = run.height;
+    if (bytes >= run.text.size() && inRun < left) {
+      x = run.x + run.width;
+      left -= inRun;
+      continue;
+    }
+    int width = 0;
+    if (run.face != nullptr && bytes > 0) {
+      _scratch.assign(run.text, 0, std::min(bytes, run.text.size()));
+      TTF_SizeUTF8(run.face->handle(), _scratch.c_str(), &width, nullptr);
+    }
+    x = run.x + static_cast<float>(width);
+    break;
+  }
+  // In the text's own colour, so it shows on any field.
+  frame.painter.FillRect(Box(m, x, y, 3, h), Tint(input.textFormat().color, look.alpha, look.grayed));
 }
 
 }  // namespace render
