@@ -792,16 +792,15 @@ def small_dialogs(pkg):
     c.button("confirmBtn", "PrimaryButton", "Send Code", "发送验证码", 120, 632, 720)
     pkg.component(c)
 
-    c = dialog(pkg, "重置密码界面", 960, 1136, "Reset Password", "重置密码")
-    body(c, "body", "Enter the code from your email and a new password.", "请输入邮件中的验证码和新密码。", 176,
-         lines=1)
-    c.use("secureCodeInput", "SecureCodeField", 88, 304)
-    error_tips(c, "secureCodeErrorTips", "The code has at least 4 characters.", "验证码至少4位。", 88, 432)
-    c.use("pwdInput", "PasswordField", 88, 496)
-    error_tips(c, "pwdErrorTips", "At least 6 characters.", "密码至少6位。", 88, 624)
-    c.use("pwdConfirmInput", "PasswordConfirmField", 88, 688)
-    error_tips(c, "pwdConfirmErrorTips", "The passwords do not match.", "两次输入的密码不一致。", 88, 816)
-    c.button("confirmBtn", "PrimaryButton", "Reset Password", "重置密码", 120, 896, 720)
+    c = dialog(pkg, "重置密码界面", 960, 1176, "Reset Password", "重置密码")
+    body(c, "body", "Enter the code from your email and a new password.", "请输入邮件中的验证码和新密码。", 176)
+    c.use("secureCodeInput", "SecureCodeField", 88, 344)
+    error_tips(c, "secureCodeErrorTips", "The code has at least 4 characters.", "验证码至少4位。", 88, 472)
+    c.use("pwdInput", "PasswordField", 88, 536)
+    error_tips(c, "pwdErrorTips", "At least 6 characters.", "密码至少6位。", 88, 664)
+    c.use("pwdConfirmInput", "PasswordConfirmField", 88, 728)
+    error_tips(c, "pwdConfirmErrorTips", "The passwords do not match.", "两次输入的密码不一致。", 88, 856)
+    c.button("confirmBtn", "PrimaryButton", "Reset Password", "重置密码", 120, 936, 720)
     pkg.component(c)
 
     c = dialog(pkg, "用户账号", 960, 1200, "Account", "账号", close="closeButton")
@@ -846,7 +845,7 @@ def small_dialogs(pkg):
     pkg.component(c)
 
     c = dialog(pkg, "测试页", 880, 480, "Test", "测试")
-    body(c, "body", "A test dialog.", "测试对话框。", 200, lines=1)
+    body(c, "body", "A test dialog.", "测试对话框。", 184)
     pkg.component(c)
 
 
