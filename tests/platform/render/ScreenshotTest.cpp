@@ -11,6 +11,7 @@
 #include "platform/render/PackageFixture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/UiTreeObserver.h"
+#include "platform/uitk/FontLibrary.h"
 #include "platform/uitk/GComponent.h"
 #include "platform/uitk/GLoader.h"
 #include "platform/uitk/GRoot.h"
@@ -96,6 +97,13 @@ TEST_F(ScreenshotTest, ToastIsADarkPillWithWhiteTextAcrossTheMiddle) {
   auto toast = uitk::UIPackage::CreateObject("Common", "新通用提示");
   ASSERT_NE(toast, nullptr);
   toast->text("登录成功 Login Successful");
+  // The Chinese run is drawn with WenQuanYi Micro Hei, the Latin one with DejaVu Sans.
+  auto* title = toast->asCom()->GetChild("title")->asTextField();
+  ASSERT_NE(title, nullptr);
+  std::string faces;
+  for (const auto& run : title->layout().runs) faces += run.face->file() + "\n";
+  EXPECT_NE(faces.find("wqy-microhei"), std::string::npos) << faces;
+  EXPECT_NE(faces.find("DejaVuSans"), std::string::npos) << faces;
   toast->width(kWidth);
   toast->SetPivot(0.5f, 0.5f, true);
   toast->SetXY(kWidth * 0.5f, kHeight * 0.5f);
