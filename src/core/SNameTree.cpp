@@ -64,6 +64,10 @@ uitk::GGroup* SNameTree::asGroup() const { return owner() ? owner()->asGroup() :
 uitk::GMovieClip* SNameTree::asMovieClip() const { return owner() ? owner()->asMovieClip() : nullptr; }
 uitk::GTree* SNameTree::asTree() const { return owner() ? owner()->asTree() : nullptr; }
 
+uitk::GTreeNode* SNameTree::treeNode() const { return owner() ? owner()->treeNode() : nullptr; }
+void SNameTree::treeNode(uitk::GTreeNode* value) {
+  if (auto* o = owner()) o->treeNode(value);
+}
 std::string SNameTree::text() const { return owner() ? owner()->text() : std::string(); }
 void SNameTree::text(std::string value) {
   if (auto* o = owner()) o->text(std::move(value));

@@ -47,7 +47,9 @@ class SNameTree {
   uitk::GMovieClip* asMovieClip() const;
   uitk::GTree* asTree() const;
 
-  // The owner's properties; without owner reads give "" / false and writes do nothing.
+  // The owner's properties; without owner reads give "" / false / nullptr and writes do nothing.
+  uitk::GTreeNode* treeNode() const;
+  void treeNode(uitk::GTreeNode* value);
   std::string text() const;
   void text(std::string value);
   std::string icon() const;
