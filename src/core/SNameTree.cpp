@@ -5,6 +5,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/uitk/GComponent.h"
 #include "platform/uitk/GList.h"
+#include "ui/tw.h"
 
 namespace Master {
 namespace {
@@ -87,6 +88,20 @@ void SNameTree::touchable(bool value) {
 bool SNameTree::grayed() const { return owner() ? owner()->grayed() : false; }
 void SNameTree::grayed(bool value) {
   if (auto* o = owner()) o->grayed(value);
+}
+
+tweening::Tween SNameTree::RunTween(const TWActionPtr& action) {
+  auto object = _owner.lock();
+  return object ? tw::RunTween(object.get(), action) : tweening::Tween{};
+}
+
+tweening::Tween SNameTree::RunTweenX(const TWActionPtr& action) {
+  auto object = _owner.lock();
+  return object ? tw::RunTweenX(object.get(), action) : tweening::Tween{};
+}
+
+void SNameTree::StopAllTween() {
+  if (auto object = _owner.lock()) tw::StopAllTween(object.get());
 }
 
 }  // namespace Master
