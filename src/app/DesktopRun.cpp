@@ -118,6 +118,7 @@ DesktopResult RunDesktop(const DesktopOptions& options) {
         uint64_t last = SDL_GetTicks64();
         while (window.PollEvents() && !runtime.quitRequested() &&
                (options.frames == 0 || result.frames < options.frames)) {
+          if (options.beforeFrame) options.beforeFrame(result.frames);
           float dt = kFixedStep;
           if (options.realTime) {
             const uint64_t now = SDL_GetTicks64();
@@ -133,7 +134,7 @@ DesktopResult RunDesktop(const DesktopOptions& options) {
           }
         }
         if (!options.screenshot.empty()) {
-          if (auto error = window.SaveScreenshot(options.screenshot)) result.problem = *error;
+          if (auto error = window.SaveScreenshot(options.screenshot, options.inspectShot)) result.problem = *error;
         }
       } catch (const std::exception& e) {
         result.problem = e.what();

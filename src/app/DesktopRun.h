@@ -6,9 +6,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
+
+namespace render {
+class OffscreenTarget;
+}
 
 namespace app {
 
@@ -32,6 +37,10 @@ struct DesktopOptions {
   // Written after the last frame: the window's pixels as PNG.
   std::filesystem::path screenshot;
   bool sound = true;
+  // Called before each frame with its number (from 0), after the frame's events are taken.
+  std::function<void(int64_t frame)> beforeFrame;
+  // Called with the screenshot's pixels before they are written.
+  std::function<void(const render::OffscreenTarget& shot)> inspectShot;
 };
 
 struct DesktopResult {

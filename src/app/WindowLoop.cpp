@@ -122,10 +122,12 @@ void WindowLoop::Frame(float dt) {
   _renderer.DrawFrame();
 }
 
-std::optional<std::string> WindowLoop::SaveScreenshot(const std::filesystem::path& file) {
+std::optional<std::string> WindowLoop::SaveScreenshot(
+    const std::filesystem::path& file, const std::function<void(const render::OffscreenTarget&)>& inspect) {
   _reader->Want();
   _renderer.DrawFrame();
   if (_reader->copy() == nullptr) return std::string("the window's pixels could not be read");
+  if (inspect) inspect(*_reader->copy());
   return _reader->copy()->SavePng(file);
 }
 

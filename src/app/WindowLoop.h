@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ class Runtime;
 }
 namespace uitk {
 class Stage;
+}
+
+namespace render {
+class OffscreenTarget;
 }
 
 namespace app {
@@ -39,7 +44,8 @@ class WindowLoop {
   // One frame of dt seconds: engine, stage, drawing.
   void Frame(float dt);
   // The window's pixels of the last frame as PNG; the reason when it cannot be written.
-  std::optional<std::string> SaveScreenshot(const std::filesystem::path& file);
+  std::optional<std::string> SaveScreenshot(const std::filesystem::path& file,
+                                            const std::function<void(const render::OffscreenTarget&)>& inspect = {});
   // Window pixel size.
   int outputWidth() const;
   int outputHeight() const;
