@@ -114,6 +114,23 @@ TEST_F(WindowRunTest, AClickOnPlayStartsTheBattle) {
   EXPECT_LT(play.r, 0xC0);  // the button went with the menu
 }
 
+TEST_F(WindowRunTest, EscapeIsTheBackKey) {
+  options.frames = 30;
+  options.beforeFrame = [](int64_t frame) {
+    if (frame != 2) return;
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = SDLK_ESCAPE;
+    event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    SDL_PushEvent(&event);
+  };
+  const auto result = Run([](const render::OffscreenTarget&) {});
+  ASSERT_FALSE(result.problem) << *result.problem;
+  // On the menu the back key quits.
+  EXPECT_LT(result.frames, 10);
+}
+
 TEST_F(WindowRunTest, ShowsTheBattleAndADialog) {
   options.view = app::DesktopView::Battle;
   options.enemies = 80;
