@@ -109,6 +109,21 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   show->needs(screenshot);
   text->needs(show);
 
+  auto* window =
+      cli.add_flag("--window", line.window, "Play in a desktop window (the default with a display and a terminal)");
+  auto* headless = cli.add_flag("--headless", line.headless, "Never open a window: run the headless job");
+  window->excludes(headless);
+  window->excludes(screenshot);
+  cli.add_option("--window-view", line.windowView, "What the window shows first: menu, battle or dialog")
+      ->type_name("VIEW")
+      ->needs(window);
+  cli.add_option("--window-frames", line.windowFrames, "Close the window after this many frames (0: when closed)")
+      ->check(CLI::NonNegativeNumber)
+      ->needs(window);
+  cli.add_option("--window-shot", line.windowShot, "After the last frame, save the window as this PNG")
+      ->type_name("FILE.png")
+      ->needs(window);
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -21,6 +21,12 @@ struct CommandLine {
   std::filesystem::path screenshotFile;
   std::string showItem;
   std::string showText;
+  // --window / --headless: the desktop window, or never one (src/app/DesktopRun).
+  bool window = false;
+  bool headless = false;
+  std::string windowView;
+  int64_t windowFrames = 0;
+  std::filesystem::path windowShot;
 };
 
 struct ParsedCommandLine {

@@ -7,6 +7,7 @@
 
 #include "app/AssetsLocation.h"
 #include "app/CommandLine.h"
+#include "app/DesktopRun.h"
 #include "app/ExitCodes.h"
 #include "app/FrameworkRun.h"
 #include "app/RunReport.h"
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
   }
   line.run.assetsDir = assets.dir;
   if (!line.screenshotFile.empty()) return app::ScreenshotMain(line, std::cerr);
+  if (app::WantsWindow(line, !Environment("DISPLAY").empty() || !Environment("WAYLAND_DISPLAY").empty(),
+                       isatty(STDOUT_FILENO) == 1)) {
+    return app::DesktopMain(line, std::cerr);
+  }
 
   app::StopSignals signals;
   line.run.stopSignal = &app::StopSignals::received;
