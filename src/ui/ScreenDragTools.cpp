@@ -117,10 +117,10 @@ void ScreenDragTools::OnTouchEnd(uitk::EventContext& context) {
   const Vector2 target = ClampedLocal({x, obj->y()});
   _saveGlobalPosition = parent->LocalToGlobal(target);
   std::weak_ptr<ScreenDragTools> weak = weak_from_this();
-  _sideTween = tw::RunTween(obj.get(), tw::Sequence({tw::MoveTo(0.5f, target.x, target.y, tweening::Ease::OutQuart),
-                                                     tw::SeqCallback([weak] {
-                                                       if (auto self = weak.lock()) self->SavePosition();
-                                                     })}));
+  _sideTween = tw::RunTween(
+      obj.get(), tw::Sequence({tw::MoveTo(0.5f, target.x, target.y, tweening::Ease::OutQuart), tw::SeqCallback([weak] {
+                                 if (auto self = weak.lock()) self->SavePosition();
+                               })}));
 }
 
 ScreenDragTools::Vector2 ScreenDragTools::ClampedLocal(Vector2 local) const {

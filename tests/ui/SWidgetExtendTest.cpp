@@ -70,7 +70,11 @@ struct PlacementCase {
 TEST(SWidgetExtendGeometryTest, PlacementPutsTheNamedEdgeOnThePoint) {
   const PlacementCase cases[] = {
       {"SetToCenter", [](auto* n) { SWidgetExtend::SetToCenter(n, 500, 400); }, 460, 380},
-      {"SetLocalCenterXY", [](auto* n) { SWidgetExtend::SetLocalCenterXY(n, {500, 400}); }, 460, 380},
+      {"SetLocalCenterXY",
+       [](auto* n) {
+         SWidgetExtend::SetLocalCenterXY(n, {500, 400});
+       },
+       460, 380},
       {"SetToCenterBottom", [](auto* n) { SWidgetExtend::SetToCenterBottom(n, 500, 400); }, 460, 360},
       {"SetToCenterTop", [](auto* n) { SWidgetExtend::SetToCenterTop(n, 500, 400); }, 460, 400},
       {"SetToLeftBottom", [](auto* n) { SWidgetExtend::SetToLeftBottom(n, 500, 400); }, 500, 360},
@@ -127,7 +131,9 @@ TEST_F(SWidgetExtendStageTest, AThrottledButtonFiresOncePerIntervalAndStartsFres
   auto button = MakeNode({100, 100, 200, 100, 1, 0, false});
   root()->AddChild(button);
   int fired = 0;
-  EXPECT_EQ(SWidgetExtend::AddButtonClick(button.get(), [&] { ++fired; }, 1.0f), button.get());
+  EXPECT_EQ(SWidgetExtend::AddButtonClick(
+                button.get(), [&] { ++fired; }, 1.0f),
+            button.get());
   stage().Tap({150, 150});
   StepSeconds(0.5f);
   stage().Tap({150, 150});
@@ -137,7 +143,9 @@ TEST_F(SWidgetExtendStageTest, AThrottledButtonFiresOncePerIntervalAndStartsFres
   root()->AddChild(button);
   stage().Tap({150, 150});
   EXPECT_EQ(fired, 2) << "0.5 s after the last click, but fresh on the stage";
-  EXPECT_EQ(SWidgetExtend::AddButtonClick(nullptr, [] {}, 1.0f), nullptr);
+  EXPECT_EQ(SWidgetExtend::AddButtonClick(
+                nullptr, [] {}, 1.0f),
+            nullptr);
 }
 
 }  // namespace
