@@ -38,6 +38,8 @@ WHITE = (0xFF, 0xFF, 0xFF)
 GEM = (0x3A, 0x9B, 0xD9)
 GEM_DARK = (0x1F, 0x5F, 0x9A)
 FIELD = (0xFF, 0xFB, 0xF2)
+# Links on parchment: dark amber, 5.7 : 1 against the panel.
+LINK = (0x7A, 0x4F, 0x0E)
 
 
 def rgba(color, alpha=1.0):
@@ -302,7 +304,16 @@ def pay_logo(name, w=320, h=96):
     c.rounded((2, 2, w - 2, h - 2), 24, fill=rgba(WHITE), outline=rgba(colour), width=4)
     c.rounded((12, 12, h - 12, h - 12), 16, fill=rgba(colour))
     c.text((h / 2, h / 2), initials(name), 30, rgba(WHITE), max_width=h - 32)
-    c.text((h + (w - h) / 2 - 6, h / 2), name, 34, rgba(colour), max_width=w - h - 24)
+    room = w - h - 24
+    font = ImageFont.truetype(FONT_BOLD, 34 * SCALE)
+    if c.draw.textlength(name, font=font) <= room * SCALE * 1.25:
+        c.text((h + (w - h) / 2 - 6, h / 2), name, 34, rgba(colour), max_width=room)
+    else:
+        # A long name goes on two lines, split at the capital nearest its middle.
+        cuts = [i for i in range(1, len(name)) if name[i].isupper()] or [len(name) // 2]
+        cut = min(cuts, key=lambda i: abs(i - len(name) / 2))
+        for line, y in ((name[:cut], h * 0.32), (name[cut:], h * 0.68)):
+            c.text((h + (w - h) / 2 - 6, y), line, 28, rgba(colour), max_width=room)
     return c
 
 
@@ -326,13 +337,23 @@ def shown(controller, *pages):
 
 
 class Texts:
-    """Every design text with its language-table key ("<component>.<path>")."""
+    """Every design text. The language manager binds an element whose design text is a row key,
+    so each English design text is its own key; `where` lists the elements ("<component>.<path>")
+    that show it, for binding by path."""
 
     def __init__(self):
-        self.rows = []
+        self.rows = {}
 
     def add(self, component, path, en, zh):
-        self.rows.append({"key": f"{component}.{path}", "en": en, "zh": zh})
+        if en == zh:
+            return  # a sample value (a number, an address), replaced by the code at run time
+        row = self.rows.setdefault(en, {"key": en, "en": en, "zh": zh, "where": []})
+        if row["zh"] != zh:
+            raise SystemExit(f"{component}.{path}: '{en}' is '{row['zh']}' elsewhere, '{zh}' here")
+        row["where"].append(f"{component}.{path}")
+
+    def list(self):
+        return list(self.rows.values())
 
 
 class Package:
@@ -355,7 +376,36 @@ class Package:
     def component(self, comp):
         self.items.append(comp.description())
 
+    def check(self):
+        """Every reference inside the package resolves: sources, gears, movie clip frames."""
+        names = {item["name"] for item in self.items}
+        problems = []
+        for item in self.items:
+            for frame in item.get("frames", []):
+                if frame not in names:
+                    problems.append(f"{item['name']}: frame {frame}")
+            if item["type"] != "component":
+                continue
+            controllers = {c["name"]: c["pages"] for c in item.get("controllers", [])}
+            seen = set()
+            for child in item["children"]:
+                where = f"{item['name']}/{child['name']}"
+                if child["name"] in seen:
+                    problems.append(f"{where}: name used twice")
+                seen.add(child["name"])
+                if "src" in child and child["src"] not in names:
+                    problems.append(f"{where}: src {child['src']}")
+                gear = child.get("gear", {}).get("display")
+                if gear and not set(gear["pages"]) <= set(controllers.get(gear["controller"], [])):
+                    problems.append(f"{where}: gear {gear}")
+                for url in (child.get("url"), child.get("defaultItem")):
+                    if url and url.startswith(f"ui://{self.name}/") and url.split("/")[-1] not in names:
+                        problems.append(f"{where}: url {url}")
+        if problems:
+            raise SystemExit(f"{self.name}: " + "; ".join(problems))
+
     def write(self, root):
+        self.check()
         folder = os.path.join(root, self.name)
         for name, canvas in self.images.items():
             canvas.save(os.path.join(folder, "images", name + ".png"))
@@ -364,7 +414,7 @@ class Package:
             out.write("\n")
         if self.texts.rows:
             with open(os.path.join(folder, "texts.json"), "w", encoding="utf-8") as out:
-                json.dump(self.texts.rows, out, ensure_ascii=False, indent=1)
+                json.dump(self.texts.list(), out, ensure_ascii=False, indent=1)
                 out.write("\n")
         return folder
 
@@ -427,7 +477,7 @@ class Comp:
     def title(self, en, zh, y=56):
         """The dialog's title, centred, clear of the close button."""
         return self.text("title", en, zh, 160, y, self.width - 320, 96, size=64, bold=True, align="center",
-                         relations=[rel("center-center")])
+                         auto="shrink", relations=[rel("center-center")])
 
     def use(self, name, src, x, y, w=None, h=None, **kw):
         c = {"type": "component", "name": name, "src": src, "x": x, "y": y}
@@ -499,13 +549,12 @@ def add_buttons(pkg):
                "color": hexc(ink), "bold": True, "align": "center", "verticalAlign": "middle", "autoSize": "shrink",
                "singleLine": True, "relations": [rel("size")]})
         pkg.component(c)
-    # A text button: ink words with a gold rule under them, 144 high for the thumb.
+    # A text button: words in the link colour, the whole box (120 high) takes the touch.
     c = Comp(pkg, "LinkButton", 400, 120, "Button", button={"mode": "common"})
     c.controller("button", BUTTON_PAGES)
-    c.add({"type": "text", "name": "title", "x": 0, "y": 0, "width": 400, "height": 112, "fontSize": 40,
-           "color": hexc(INK), "bold": True, "align": "center", "verticalAlign": "middle", "autoSize": "shrink",
+    c.add({"type": "text", "name": "title", "x": 0, "y": 0, "width": 400, "height": 120, "fontSize": 40,
+           "color": hexc(LINK), "bold": True, "align": "center", "verticalAlign": "middle", "autoSize": "shrink",
            "singleLine": True, "relations": [rel("size")]})
-    c.graph("line", 40, 96, 320, 4, hexc(GOLD), relations=[rel("width-width", "bottom-bottom")])
     pkg.component(c)
     c = Comp(pkg, "CloseButton", 144, 144, "Button", button={"mode": "common"})
     c.controller("button", BUTTON_PAGES)
@@ -561,7 +610,7 @@ def add_fields(pkg):
         c.img("frameNo", "input_frame_no", 0, 0, 784, 120, relations=[rel("size")], gear=shown("state", "no"))
         left = 32
         if icon:
-            c.img("icon", icon, 28, 28, 64, 64 if icon != "icon_mail" else 48)
+            c.img("icon", icon, 28, 36, 64, 48)
             left = 112
         right = 144 if password else 32
         c.add({"type": "input", "name": input_name, "x": left, "y": 20, "width": 784 - left - right, "height": 80,
@@ -602,6 +651,11 @@ def add_fields(pkg):
                "autoSize": "none", "singleLine": True, "restrict": "[0-9]", "maxLength": 15, "keyboardType": 1})
         pkg.texts.add(comp_name, "input", "Number", "号码")
         pkg.component(c)
+
+
+def link(words, target):
+    """Rich-text link markup in the link colour."""
+    return f"[url={target}][color={hexc(LINK)}]{words}[/color][/url]"
 
 
 def error_tips(c, name, en, zh, x, y, w=784, **kw):
@@ -690,9 +744,9 @@ def register_dialog(pkg):
     c.use("pwdConfirmInput", "PasswordConfirmField", 148, 824, relations=cx)
     error_tips(c, "pwdConfirmErrorTips", "The passwords do not match.", "两次输入的密码不一致。", 148, 952, relations=cx)
     c.use("agreeBtn", "AgreeSwitch", 124, 1024, relations=cx)
-    c.text("privateText", "I agree to the [url=l1]Terms of Use[/url], the [url=l2]Privacy Policy[/url] and the "
-           "[url=l3]Refund Policy[/url] of {name=Brindlekeep}.",
-           "我同意{name=Brindlekeep}的[url=l1]用户协议[/url]、[url=l2]隐私政策[/url]和[url=l3]退款政策[/url]。",
+    c.text("privateText", f"I agree to the {link('Terms of Use', 'l1')}, the {link('Privacy Policy', 'l2')} and the "
+           f"{link('Refund Policy', 'l3')} of {{name=Brindlekeep}}.",
+           f"我同意{{name=Brindlekeep}}的{link('用户协议', 'l1')}、{link('隐私政策', 'l2')}和{link('退款政策', 'l3')}。",
            276, 1024, 660, 152, size=32, kind="richtext", single=False, valign="middle", auto="shrink",
            templateVars=True, relations=cx)
     c.text("agreeTips", "Please accept the terms first.", "请先同意相关条款。", 148, 1184, 784, 48, size=32,
@@ -707,10 +761,9 @@ def register_dialog(pkg):
     b.text("n41", "Already have an account?", "已有账号？", 0, 0, 440, 144, size=40, color=MUTED, align="right",
            auto="shrink")
     b.add({"type": "text", "name": "title", "x": 456, "y": 0, "width": 264, "height": 144, "text": "Log In",
-           "fontSize": 40, "color": hexc(INK), "bold": True, "align": "left", "verticalAlign": "middle",
+           "fontSize": 40, "color": hexc(LINK), "bold": True, "align": "left", "verticalAlign": "middle",
            "autoSize": "shrink", "singleLine": True})
     b.text_row("title", "Log In", "登录")
-    b.graph("line", 456, 110, 120, 4, hexc(GOLD))
     pkg.component(b)
 
 
@@ -739,16 +792,15 @@ def small_dialogs(pkg):
     c.button("confirmBtn", "PrimaryButton", "Send Code", "发送验证码", 120, 632, 720)
     pkg.component(c)
 
-    c = dialog(pkg, "重置密码界面", 960, 1136, "Reset Password", "重置密码")
-    body(c, "body", "Enter the code from your email and a new password.", "请输入邮件中的验证码和新密码。", 176,
-         lines=1)
-    c.use("secureCodeInput", "SecureCodeField", 88, 304)
-    error_tips(c, "secureCodeErrorTips", "The code has at least 4 characters.", "验证码至少4位。", 88, 432)
-    c.use("pwdInput", "PasswordField", 88, 496)
-    error_tips(c, "pwdErrorTips", "At least 6 characters.", "密码至少6位。", 88, 624)
-    c.use("pwdConfirmInput", "PasswordConfirmField", 88, 688)
-    error_tips(c, "pwdConfirmErrorTips", "The passwords do not match.", "两次输入的密码不一致。", 88, 816)
-    c.button("confirmBtn", "PrimaryButton", "Reset Password", "重置密码", 120, 896, 720)
+    c = dialog(pkg, "重置密码界面", 960, 1176, "Reset Password", "重置密码")
+    body(c, "body", "Enter the code from your email and a new password.", "请输入邮件中的验证码和新密码。", 176)
+    c.use("secureCodeInput", "SecureCodeField", 88, 344)
+    error_tips(c, "secureCodeErrorTips", "The code has at least 4 characters.", "验证码至少4位。", 88, 472)
+    c.use("pwdInput", "PasswordField", 88, 536)
+    error_tips(c, "pwdErrorTips", "At least 6 characters.", "密码至少6位。", 88, 664)
+    c.use("pwdConfirmInput", "PasswordConfirmField", 88, 728)
+    error_tips(c, "pwdConfirmErrorTips", "The passwords do not match.", "两次输入的密码不一致。", 88, 856)
+    c.button("confirmBtn", "PrimaryButton", "Reset Password", "重置密码", 120, 936, 720)
     pkg.component(c)
 
     c = dialog(pkg, "用户账号", 960, 1200, "Account", "账号", close="closeButton")
@@ -782,8 +834,8 @@ def small_dialogs(pkg):
     pkg.component(c)
 
     c = dialog(pkg, "拒绝登陆", 880, 640, "Login Refused", "拒绝登录", close="closeButton")
-    body(c, "message", "This account cannot log in. See the [url=l1]Terms of Use[/url].",
-         "该账号无法登录，详见[url=l1]用户协议[/url]。", 184, lines=3, kind="richtext")
+    body(c, "message", f"This account cannot log in. See the {link('Terms of Use', 'l1')}.",
+         f"该账号无法登录，详见{link('用户协议', 'l1')}。", 184, lines=3, kind="richtext")
     pkg.component(c)
 
     c = dialog(pkg, "登出界面", 880, 760, "Account (test)", "账号（测试）")
@@ -793,7 +845,7 @@ def small_dialogs(pkg):
     pkg.component(c)
 
     c = dialog(pkg, "测试页", 880, 480, "Test", "测试")
-    body(c, "body", "A test dialog.", "测试对话框。", 200, lines=1)
+    body(c, "body", "A test dialog.", "测试对话框。", 184)
     pkg.component(c)
 
 
@@ -815,8 +867,8 @@ def shop_dialogs(pkg):
     channel = Comp(pkg, "ChannelItem", 832, 176, "Button", button={"mode": "common"})
     channel.controller("button", BUTTON_PAGES)
     channel.img("bg", "list_row", 0, 0, 832, 176, relations=[rel("size")])
-    channel.loader("icon", 32, 24, 320, 128, url="ui://SRedeemUI/logo_PayPal", fill="scale")
-    channel.text("title", "Pay", "支付", 384, 24, 416, 128, size=40, bold=True, auto="shrink")
+    channel.loader("icon", 32, 24, 427, 128, url="ui://SRedeemUI/logo_PayPal", fill="scale")
+    channel.img("go", "icon_arrow_down", 744, 64, 48, 48, pivot=[0.5, 0.5], rotation=-90)
     pkg.component(channel)
     c = dialog(pkg, "paymentComponent", 960, 1560, "Choose Payment", "选择支付方式")
     view = Comp(pkg, "PaymentView", 832, 1328)

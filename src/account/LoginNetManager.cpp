@@ -49,10 +49,6 @@ LoginNetManager& LoginNetManager::Instance() {
   return *host->AddComponent<LoginNetManager>();
 }
 
-bool LoginNetManager::HasInstance() {
-  return Master::SystemState::Has<InstanceSlot>() && Master::SystemState::Of<InstanceSlot>().instance;
-}
-
 void LoginNetManager::Awake() {
   Master::SystemState::Of<InstanceSlot>().instance = this;
   _urls = BuildLoginNetUrls(BackendAddress::Base());

@@ -66,7 +66,6 @@ class LoginNetManager : public engine::MonoBehaviour {
 
   // Made on first use, on the persistent "WebPayObject" (created when missing).
   static LoginNetManager& Instance();
-  static bool HasInstance();
 
   Listener listener;
 

@@ -1,41 +1,62 @@
 #include "app/EmbeddedBackend.h"
 
 #include <exception>
-#include <memory>
-#include <string>
+#include <utility>
 
 #include "account/AccountHooks.h"
 #include "backend/Server.h"
-#include "core/base/SystemState.h"
+#include "core/base/Now.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Runtime.h"
 
 namespace app {
 namespace {
 
-struct EmbeddedServer {
-  std::unique_ptr<backend::Server> server;
+class ClockMirror : public engine::MonoBehaviour {
+ public:
+  explicit ClockMirror(std::shared_ptr<std::atomic<int64_t>> now) : now_(std::move(now)) {}
+  void Update() override { now_->store(Master::Now::UnixMillis()); }
+
+ private:
+  std::shared_ptr<std::atomic<int64_t>> now_;
 };
 
 }  // namespace
 
-void InstallEmbeddedBackend(const std::filesystem::path& dataDir, const std::filesystem::path& assetsDir) {
-  account::EmbeddedBackendHook::Install([dataDir, assetsDir]() -> std::string {
-    auto& held = Master::SystemState::Of<EmbeddedServer>();
-    if (held.server) return held.server->baseUrl();
-    try {
-      backend::ServerOptions options;
-      options.sqlitePath = (dataDir / "backend.sqlite").string();
-      options.keys = backend::LoadDevelopmentKeys(assetsDir.string());
-      options.accessLog = [](std::string_view) {};
-      auto server = std::make_unique<backend::Server>(std::move(options));
-      server->Start();
-      held.server = std::move(server);
-      return held.server->baseUrl();
-    } catch (const std::exception& e) {
-      engine::Debug::LogError(std::string("EmbeddedBackend->the back end did not start: ") + e.what());
-      return {};
-    }
-  });
+EmbeddedBackend::EmbeddedBackend() : now_(std::make_shared<std::atomic<int64_t>>(0)) {}
+
+EmbeddedBackend::~EmbeddedBackend() {
+  if (server_) server_->Stop();
+}
+
+void EmbeddedBackend::Install() {
+  account::EmbeddedBackendHook::Install([this] { return Start(); });
+}
+
+std::string EmbeddedBackend::Start() {
+  if (server_) return server_->baseUrl();
+  now_->store(Master::Now::UnixMillis());
+  try {
+    backend::ServerOptions options;
+    const engine::Runtime& runtime = engine::Runtime::Current();
+    options.sqlitePath = (runtime.dataDir() / "backend.sqlite").string();
+    options.keys = backend::LoadDevelopmentKeys(runtime.assetsDir().string());
+    options.clock = [now = now_] { return now->load(); };
+    options.accessLog = [](std::string_view) {};
+    auto server = std::make_unique<backend::Server>(std::move(options));
+    server->Start();
+    server_ = std::move(server);
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string("EmbeddedBackend->the back end did not start: ") + e.what());
+    return {};
+  }
+  engine::GameObject* mirror = engine::GameObject::Create("EmbeddedBackendClock");
+  engine::Object::DontDestroyOnLoad(mirror);
+  mirror->AddComponent<ClockMirror>(now_);
+  return server_->baseUrl();
 }
 
 }  // namespace app

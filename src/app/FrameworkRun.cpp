@@ -90,7 +90,7 @@ class Job {
     sdk::SdkTest::NeedLog(true);
     currency::Currency::InstallMoneyText();
     // With no back-end address configured, the account client starts this one on first use.
-    InstallEmbeddedBackend(runtime_.dataDir(), options_.assetsDir);
+    embedded_.Install();
     // Presenter classes register here, before CheckInit, with one PresenterRegistry::Register<T>()
     // per class of each subsystem; the framework itself defines none.
     Master::SPlayer& player = Master::SPlayer::instance();
@@ -167,6 +167,8 @@ class Job {
   std::ostream& problems_;
   // Before the Runtime, so problems opening the store are reported.
   engine::LogCapture capture_;
+  // Before the Runtime, so the server stops after the client's connections are gone.
+  EmbeddedBackend embedded_;
   std::shared_ptr<engine::ManualClock> clock_;
   engine::Runtime runtime_;
   Master::SDateManager& calendar_ = Master::SDateManager::instance();

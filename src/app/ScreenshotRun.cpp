@@ -52,24 +52,25 @@ std::optional<std::pair<std::string, std::string>> SplitItemAddress(std::string_
   return std::make_pair(std::string(item.substr(0, slash)), std::string(item.substr(slash + 1)));
 }
 
-std::optional<std::string> SaveStagePng(uitk::Stage& stage, const ScreenshotOptions& options) {
+std::optional<ScreenshotFailure> SaveStagePng(uitk::Stage& stage, const ScreenshotOptions& options) {
   render::Renderer renderer(std::make_unique<render::OffscreenTarget>(options.width, options.height));
   render::UiTreeObserver ui(stage);
   renderer.Add(&ui, render::kUiLayer);
   renderer.DrawFrame();
   if (auto error = static_cast<render::OffscreenTarget&>(renderer.target()).SavePng(options.file)) {
-    return "cannot write " + options.file.string() + ": " + *error;
+    return ScreenshotFailure{false, "cannot write " + options.file.string() + ": " + *error};
   }
   return std::nullopt;
 }
 
-std::optional<std::string> RunScreenshot(const ScreenshotOptions& options) {
+std::optional<ScreenshotFailure> RunScreenshot(const ScreenshotOptions& options) {
   if (!options.openDialog.empty() || !options.toasts.empty()) return RunFrameworkScreenshot(options);
   const auto address = SplitItemAddress(options.item);
-  if (!address) return "--show: \"" + options.item + "\" is not Package/Item or ui://Package/Item";
+  if (!address)
+    return ScreenshotFailure{true, "--show: \"" + options.item + "\" is not Package/Item or ui://Package/Item"};
   setenv("SDL_VIDEODRIVER", "dummy", 0);
 
-  std::optional<std::string> failure;
+  std::optional<ScreenshotFailure> failure;
   {
     engine::Runtime runtime(engine::RuntimeOptions{.dataDir = options.dataDir, .assetsDir = options.assetsDir});
     uitk::Stage& stage = Master::SystemUiStage();
@@ -77,14 +78,14 @@ std::optional<std::string> RunScreenshot(const ScreenshotOptions& options) {
     Master::ConfigureUiToolkit();
     Master::EnsureUiCaptureCamera();
     if (Master::LoadManager::AddWuiPackage(address->first) == nullptr) {
-      failure = "no UI package \"" + address->first + "\" in " + options.assetsDir.string();
+      failure = {true, "no UI package \"" + address->first + "\" in " + options.assetsDir.string()};
     } else if (auto object = uitk::UIPackage::CreateObject(address->first, address->second)) {
       if (!options.text.empty()) object->text(options.text);
       Place(*stage.root(), object);
       for (int i = 0; i < kSettleFrames; ++i) stage.Update(1.0f / 60.0f);
       failure = SaveStagePng(stage, options);
     } else {
-      failure = "no item \"" + address->second + "\" in UI package \"" + address->first + "\"";
+      failure = {true, "no item \"" + address->second + "\" in UI package \"" + address->first + "\""};
     }
     // The stage and the package pictures end with the system state, before the Runtime.
     Master::SystemState::Reset();
@@ -104,8 +105,8 @@ int ScreenshotMain(const CommandLine& line, std::ostream& err) {
   options.assetsDir = line.run.assetsDir;
   options.dataDir = line.run.dataDir;
   if (const auto failure = RunScreenshot(options)) {
-    err << "brindlekeep: --screenshot: " << *failure << "\n";
-    return ToInt(ExitCode::CheckFailed);
+    err << "brindlekeep: --screenshot: " << failure->reason << "\n";
+    return ToInt(failure->missingAsset ? ExitCode::BadAssets : ExitCode::CheckFailed);
   }
   return ToInt(ExitCode::Ok);
 }

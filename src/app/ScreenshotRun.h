@@ -41,15 +41,21 @@ struct ScreenshotOptions {
 // Package and item names of ITEM; nothing when it names no item.
 std::optional<std::pair<std::string, std::string>> SplitItemAddress(std::string_view item);
 
-// Draws the current stage at the options' size into the options' file; the reason on failure.
-std::optional<std::string> SaveStagePng(uitk::Stage& stage, const ScreenshotOptions& options);
+struct ScreenshotFailure {
+  // The item or its package is not among the assets (exit 3), else the picture failed (exit 1).
+  bool missingAsset = false;
+  std::string reason;
+};
+
+// Draws the current stage at the options' size into the options' file; why not on failure.
+std::optional<ScreenshotFailure> SaveStagePng(uitk::Stage& stage, const ScreenshotOptions& options);
 
 // The framework path: a started player in a throw-away data folder opens the dialog and shows
-// the toasts. Nothing on success, else the reason.
-std::optional<std::string> RunFrameworkScreenshot(const ScreenshotOptions& options);
+// the toasts. Nothing on success, else why not.
+std::optional<ScreenshotFailure> RunFrameworkScreenshot(const ScreenshotOptions& options);
 
-// Nothing on success, else the reason (no such package or item, PNG not written).
-std::optional<std::string> RunScreenshot(const ScreenshotOptions& options);
+// Nothing on success, else why not.
+std::optional<ScreenshotFailure> RunScreenshot(const ScreenshotOptions& options);
 
 // The --screenshot job of the command line; problems go to `err`. Returns the exit code.
 int ScreenshotMain(const CommandLine& line, std::ostream& err);

@@ -128,7 +128,7 @@ int Server::Start() {
   i.context =
       std::make_unique<Context>(Context{*i.storage, i.options, *i.hasher, *i.tokens, i.options.log, publicBase});
   i.router = std::make_unique<Router>(*i.context, *i.envelope);
-  i.Admin();
+  if (i.options.admin) i.Admin();
   i.Serve();
 
   i.ended = false;

@@ -33,6 +33,9 @@ struct ServerOptions {
   std::string publicBaseUrl;
   // The pay configuration reply (a PayConfigResp JSON object); empty = the built-in default.
   std::string payConfigJson;
+  // The loopback-only admin addresses (outbox read, mark an order paid). Turn them off when a
+  // proxy on the same host forwards outside traffic: it would arrive from loopback.
+  bool admin = true;
   // Worker threads of the HTTP server (0 = the library's default).
   int threads = 0;
   // Milliseconds since the epoch; tests step it. Empty = the system clock.

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
   uint64_t hashOps = 2;
   size_t hashMemKiB = 19 * 1024;
   int64_t tokenSeconds = 2 * 60 * 60;
+  bool noAdmin = false;
   app.add_option("-p,--port", port, "port to listen on (0 = any free port)")->capture_default_str();
   app.add_option("--bind", bind, "address to listen on")->capture_default_str();
   app.add_option("-d,--data", data,
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
   app.add_option("--hash-ops", hashOps, "argon2id passes")->capture_default_str();
   app.add_option("--hash-mem-kib", hashMemKiB, "argon2id memory in KiB")->capture_default_str();
   app.add_option("--token-lifetime", tokenSeconds, "seconds a log-in token lives")->capture_default_str();
+  app.add_flag("--no-admin", noAdmin,
+               "turn off the loopback-only admin addresses (/admin/outbox, /admin/orders/pay); use it behind a "
+               "proxy on the same host");
   CLI11_PARSE(app, argc, argv);
 
   try {
@@ -90,6 +94,7 @@ int main(int argc, char** argv) {
     options.threads = threads;
     options.passwordCost = backend::PasswordCost{hashOps, hashMemKiB * 1024};
     options.tokenLifetimeMs = tokenSeconds * 1000;
+    options.admin = !noAdmin;
     options.accessLog = [](std::string_view line) { std::cout << line << '\n' << std::flush; };
 
     // Worker threads start with these signals blocked; only the wait below takes them.

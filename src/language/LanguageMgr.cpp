@@ -179,6 +179,8 @@ void LanguageMgr::OnLanguageChanged() {
 
 void LanguageMgr::RefreshDefaultFont() {
   const std::string current = DefaultFont();
+  // Initialised before the toolkit had a stage: its first default font is the one to return to.
+  if (InitDefaultFont.empty()) InitDefaultFont = current;
   std::string font;
   const auto fonts = RowOf(TextFont);
   const std::string* languageFont = fonts ? fonts->Find(_languageKey) : nullptr;

@@ -12,7 +12,6 @@
 #include "platform/uitk/UIPackage.h"
 #include "ui/SDialogManager.h"
 #include "ui/ShortTypeName.h"
-#include "ui/UiStageDriver.h"
 
 namespace Master {
 namespace {
@@ -47,7 +46,6 @@ void SDialog::Open(const Args* args) {
                      BoolText(FindListener(uitk::EventType::RemovedFromStage) != nullptr) + " " +
                      BoolText(args != nullptr));
   _isOpen = true;
-  UiStageDriver::Ensure();
   onRemovedFromStage().Add([this] { OnRemovedFromStage(); });
   if (args && !args->empty()) InitData(*args);
   ShowModelLayer();

@@ -8,7 +8,6 @@
 #include "platform/tweening/Ease.h"
 #include "platform/uitk/GRoot.h"
 #include "ui/SWidgetExtend.h"
-#include "ui/UiStageDriver.h"
 #include "ui/tw.h"
 
 namespace Master {
@@ -31,7 +30,6 @@ std::shared_ptr<ScreenDragTools> ScreenDragTools::Drag(uitk::GComponent* obj, ui
                                                        const std::string& savePositionKey,
                                                        std::function<void()> onUpdateParent) {
   if (!obj) return nullptr;
-  UiStageDriver::Ensure();
   auto tools = std::make_shared<ScreenDragTools>();
   tools->_dragObj = obj->weak_from_this();
   tools->_positionKey = savePositionKey;

@@ -67,7 +67,8 @@ class ScreenshotRunTest : public ::testing::Test {
 TEST_F(ScreenshotRunTest, WritesTheItemAtTheDesignSize) {
   auto options = Options("ui://Common/新通用提示");
   options.text = "登录成功 Login Successful";
-  ASSERT_EQ(app::RunScreenshot(options), std::nullopt);
+  const auto failure = app::RunScreenshot(options);
+  ASSERT_FALSE(failure.has_value()) << failure->reason;
   SDL_Surface* png = IMG_Load(options.file.string().c_str());
   ASSERT_NE(png, nullptr);
   EXPECT_EQ(png->w, 1080);
@@ -85,7 +86,8 @@ TEST_F(ScreenshotRunTest, NamesWhatIsMissingAndWritesNothing) {
         Case{"NoSuchPackage/x", "no UI package \"NoSuchPackage\""}, Case{"nothing", "is not Package/Item"}}) {
     const auto failure = app::RunScreenshot(Options(c.item));
     ASSERT_TRUE(failure.has_value()) << c.item;
-    EXPECT_NE(failure->find(c.message), std::string::npos) << *failure;
+    EXPECT_TRUE(failure->missingAsset) << c.item;
+    EXPECT_NE(failure->reason.find(c.message), std::string::npos) << failure->reason;
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "shot.png")) << c.item;
   }
 }

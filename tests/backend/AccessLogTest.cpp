@@ -1,4 +1,7 @@
 // The access log: one JSON line per request, with no bodies, passwords, tokens or e-mails.
+#include <map>
+#include <set>
+
 #include "backend/AccessLog.h"
 #include "backend/BackendFixture.h"
 
@@ -15,23 +18,32 @@ TEST(AccessLog, OneLinePerRequestWithoutSecrets) {
   backend.client->Get(("/admin/outbox?email=" + email).c_str());
   backend.client->Post("/no/such/address", "{}", "application/json");
 
+  // Lines are written after the replies, by the server's threads, so they are matched by path.
   auto lines = backend.AccessLines(5);
   ASSERT_EQ(lines.size(), 5u);
-  const std::pair<const char*, int> expected[] = {{"/hpay/sys/register", 200},
-                                                  {"/hpay/sys/login", 200},
-                                                  {"/hpay/sys/sync/data/load", 200},
-                                                  {"/admin/outbox", 0},
-                                                  {"/no/such/address", 0}};
-  for (size_t i = 0; i < lines.size(); ++i) {
-    Json line = Json::parse(lines[i]);
-    EXPECT_EQ(line["path"], expected[i].first);
-    EXPECT_EQ(line["code"], expected[i].second);
-    EXPECT_EQ(line["status"], i == 4 ? 404 : 200);
+  struct Expected {
+    int status;
+    int code;
+    bool envelope;
+  };
+  const std::map<std::string, Expected> expected = {{"/hpay/sys/register", {200, 200, false}},
+                                                    {"/hpay/sys/login", {200, 200, false}},
+                                                    {"/hpay/sys/sync/data/load", {200, 200, true}},
+                                                    {"/admin/outbox", {200, 0, false}},
+                                                    {"/no/such/address", {404, 0, false}}};
+  std::set<std::string> seen;
+  for (const auto& text : lines) {
+    Json line = Json::parse(text);
+    std::string path = line["path"];
+    ASSERT_TRUE(expected.count(path)) << text;
+    EXPECT_TRUE(seen.insert(path).second) << "one line per request: " << text;
+    EXPECT_EQ(line["status"], expected.at(path).status) << text;
+    EXPECT_EQ(line["code"], expected.at(path).code) << text;
+    EXPECT_EQ(line["envelope"], expected.at(path).envelope) << text;
     EXPECT_EQ(line["remote"], "127.0.0.1");
-    EXPECT_EQ(line["envelope"], i == 2);
     EXPECT_TRUE(line["ms"].is_number());
     for (const std::string& secret : {std::string("pass-in-log?"), email, token})
-      EXPECT_EQ(lines[i].find(secret), std::string::npos) << lines[i];
+      EXPECT_EQ(text.find(secret), std::string::npos) << text;
   }
 }
 

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -75,7 +76,8 @@ inline std::string FormName(const ::testing::TestParamInfo<Form>& info) {
 
 class Backend {
  public:
-  explicit Backend(StorageKind kind) : dir_(std::filesystem::temp_directory_path() / Unique("bk_backend_test_")) {
+  explicit Backend(StorageKind kind, const std::function<void(ServerOptions&)>& tweak = {})
+      : dir_(std::filesystem::temp_directory_path() / Unique("bk_backend_test_")) {
     std::filesystem::create_directories(dir_);
     ServerOptions options;
     options.storage = kind;
@@ -97,6 +99,7 @@ class Backend {
       logLines_.emplace_back(line);
     };
     keys = options.keys;
+    if (tweak) tweak(options);
     server = std::make_unique<Server>(std::move(options));
     port = server->Start();
     client = std::make_unique<httplib::Client>("127.0.0.1", port);

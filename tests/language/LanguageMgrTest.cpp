@@ -309,4 +309,16 @@ TEST_F(LanguageFixture, TheTestButtonExistsOnlyInTestModeAndOnlyOnce) {
   EXPECT_EQ(label->text(), "语言=zh");
 }
 
+TEST_F(LanguageFixture, AManagerStartedBeforeTheStageReturnsToTheStagesFirstFont) {
+  Start("en");
+  stage.reset();
+  LanguageMgr::supportTypes();  // initialised with no toolkit
+  stage = std::make_unique<uitk::Stage>();
+  stage->config().defaultFont = "DejaVuSans";
+  LanguageMgr::curLanguageKey("zh");
+  EXPECT_EQ(stage->config().defaultFont, "WenQuanYi Micro Hei");
+  LanguageMgr::curLanguageKey("ar");
+  EXPECT_EQ(stage->config().defaultFont, "DejaVuSans");
+}
+
 }  // namespace

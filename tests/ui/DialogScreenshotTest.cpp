@@ -86,7 +86,7 @@ class DialogScreenshotTest : public ::testing::Test {
     options.file = folder.path() / file;
     options.assetsDir = BK_ASSETS_DIR;
     const auto failure = app::RunScreenshot(options);
-    EXPECT_FALSE(failure.has_value()) << *failure;
+    EXPECT_FALSE(failure.has_value()) << failure->reason;
     auto png = std::make_unique<Png>(options.file);
     EXPECT_TRUE(png->ok());
     return png;
@@ -127,7 +127,7 @@ TEST_F(DialogScreenshotTest, ChineseTitleAndStackedToastsAreDrawn) {
   const app::ScreenshotOptions unknown{.openDialog = "NoSuchDialog", .assetsDir = BK_ASSETS_DIR};
   const auto failure = app::RunScreenshot(unknown);
   ASSERT_TRUE(failure.has_value());
-  EXPECT_NE(failure->find("TestDialo"), std::string::npos) << "names the known classes";
+  EXPECT_NE(failure->reason.find("TestDialo"), std::string::npos) << "names the known classes";
 }
 
 class ChineseGlyphTest : public UiFixture {};

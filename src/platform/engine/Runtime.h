@@ -20,9 +20,9 @@
 namespace engine {
 
 class CameraRegistry;
-class InputState;
 class NavMeshWorld;
 class AudioSystem;
+class InputState;
 class ObjectRegistry;
 class ParticleWorld;
 class PhysicsWorld;
@@ -83,11 +83,6 @@ class Runtime {
   SceneRegistry& scenes() { return *scenes_; }
   RoutineScheduler& routines() { return *routines_; }
   WebClient& web() { return *web_; }
-  // Touches, mouse and keys: injected between frames, applied at the start of the next Step.
-  InputState& input() { return *input_; }
-  // Observers run at the end of every frame (drawing, sound), in the order added.
-  int AddPresenter(std::function<void()> present);
-  void RemovePresenter(int key);
   // Scene services: collision world, navigation mesh and crowd, particle systems, cameras, screen.
   PhysicsWorld& physics() { return *physics_; }
   NavMeshWorld& navigation() { return *navigation_; }
@@ -95,6 +90,11 @@ class Runtime {
   CameraRegistry& cameras() { return *cameras_; }
   ScreenState& screen() { return *screen_; }
   AudioSystem& audio() { return *audio_; }
+  // Touches, mouse and keys: injected between frames, applied at the start of the next Step.
+  InputState& input() { return *input_; }
+  // Observers run at the end of every frame (drawing, sound), in the order added.
+  int AddPresenter(std::function<void()> present);
+  void RemovePresenter(int key);
 
   // Empty when neither XDG_DATA_HOME nor HOME is set.
   static std::filesystem::path DefaultDataDir();

@@ -51,8 +51,9 @@ GTweener* GProgressBar::TweenValue(double end, float duration) {
 
 void GProgressBar::Refresh() {
   const float p = percent();
-  const float maxWidth = _barMaxWidth >= 0 ? _barMaxWidth + (width() - sourceWidth()) : width();
-  if (GObject* bar = GetChild("bar")) {
+  // The bar keeps the margin it had to the component's width when it was built.
+  const float maxWidth = std::max(0.0f, width() - _barMaxWidth);
+  if (GObject* bar = _barMaxWidth >= 0 ? GetChild("bar") : nullptr) {
     bar->width(maxWidth * p);
     if (_reverse) bar->x(_barStartX + maxWidth * (1 - p));
   }
@@ -77,7 +78,7 @@ void GProgressBar::HandleSizeChanged() {
 void GProgressBar::ConstructFromResource(const PackageItem* item) {
   GComponent::ConstructFromResource(item);
   if (GObject* bar = GetChild("bar")) {
-    _barMaxWidth = bar->width();
+    _barMaxWidth = width() - bar->width();
     _barStartX = bar->x();
   }
   if (item != nullptr) {

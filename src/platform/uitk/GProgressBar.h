@@ -37,7 +37,7 @@ class GProgressBar : public GComponent {
   double _value = 0;
   ProgressTitleType _titleType = ProgressTitleType::Percent;
   bool _reverse = false;
-  float _barMaxWidth = -1;
+  float _barMaxWidth = -1;  // the bar's margin to the full width; -1 until built
   float _barStartX = 0;
 };
 

@@ -68,7 +68,10 @@ void GTree::AddVisible(GTreeNode* node) {
 void GTree::Refresh() {
   if (_refreshing) return;
   _refreshing = true;
-  for (GTreeNode* n : _visibleNodes) n->_cell = nullptr;
+  for (GTreeNode* n : _visibleNodes) {
+    if (n->_cell != nullptr) n->_cell->treeNode(nullptr);
+    n->_cell = nullptr;
+  }
   _visibleNodes.clear();
   AddVisible(_rootNode.get());
   numItems(static_cast<int>(_visibleNodes.size()));
@@ -77,6 +80,7 @@ void GTree::Refresh() {
     GObject* item = GetChildAt(static_cast<int>(i));
     if (item == nullptr) break;
     node->_cell = item->asCom();
+    item->treeNode(node);
     item->x(static_cast<float>(node->level()) * _indent);
     if (!node->text.empty()) item->text(node->text);
     if (!node->icon.empty()) item->icon(node->icon);

@@ -34,7 +34,7 @@ class PainterTest : public ::testing::TestWithParam<bool> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Fills, PainterTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Direct" : "Renderer"; });
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Direct" : "Renderer"; });
 
 TEST_P(PainterTest, RoundedFillLeavesCornersClearAndSmoothsTheCurve) {
   Draw([](Painter& p) { p.FillRoundedRect({20, 20, 160, 120}, 40, {0xD9, 0xA4, 0x41, 255}); });

@@ -9,6 +9,7 @@
 #include "platform/render/PackageFixture.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GComponent.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/Transition.h"
 
 namespace {

@@ -1,7 +1,11 @@
 // Fitting the 1080 x 1920 design to other screens: the content scaler and relations.
 #include "UiTestSupport.h"
 #include "platform/uitk/GGraph.h"
+#include "platform/uitk/GGroup.h"
 #include "platform/uitk/GList.h"
+#include "platform/uitk/GLoader.h"
+#include "platform/uitk/GProgressBar.h"
+#include "platform/uitk/GTree.h"
 
 namespace uitk::testing {
 namespace {
@@ -131,6 +135,144 @@ TEST_F(Layout, ListsLayOutTheirItems) {
   EXPECT_EQ(list->GetChildAt(1), second);  // reused, not made again
   EXPECT_EQ(list->ChildIndexToItemIndex(3), 3);
   EXPECT_EQ(list->ItemIndexToChildIndex(2), 2);
+}
+
+}  // namespace
+}  // namespace uitk::testing
+
+namespace uitk::testing {
+namespace {
+
+TEST_F(Layout, LoadersFitPicturesAndHostComponents) {
+  LoadSample();
+  auto loader = GObject::Create<GLoader>();
+  loader->SetSize(64, 32);
+  loader->SetXY(100, 100);
+  stage->root()->AddChild(loader);
+  struct Case {
+    FillType fill;
+    Rect rect;
+  };
+  const Case cases[] = {
+      {FillType::None, {0, 0, 16, 16}},
+      {FillType::Scale, {0, 0, 32, 32}},
+      {FillType::ScaleMatchWidth, {0, 0, 64, 64}},
+      {FillType::ScaleFree, {0, 0, 64, 32}},
+  };
+  loader->url("ui://Sample/dot");
+  ASSERT_NE(loader->texture(), nullptr);
+  for (const Case& c : cases) {
+    loader->fill(c.fill);
+    EXPECT_EQ(loader->contentRect(), c.rect) << static_cast<int>(c.fill);
+  }
+  loader->fill(FillType::Scale);
+  loader->align(AlignType::Center);
+  EXPECT_EQ(loader->contentRect().x, 16);
+
+  // A component url: the content is hit and its clicks bubble to the loader's parents.
+  loader->fill(FillType::None);
+  loader->align(AlignType::Left);
+  loader->url("ui://Sample/Button");
+  ASSERT_NE(loader->component(), nullptr);
+  EXPECT_EQ(loader->texture(), nullptr);
+  EXPECT_TRUE(loader->component()->onStage());
+  int clicks = 0;
+  stage->root()->onClick().Add([&](EventContext& e) {
+    if (e.initiator != stage->root()) ++clicks;
+  });
+  GObject* hit = stage->root()->HitTest({110, 110});
+  ASSERT_NE(hit, nullptr);
+  EXPECT_TRUE(loader->component() == hit || loader->component()->IsAncestorOf(hit));
+  stage->Tap({110, 110});
+  EXPECT_EQ(clicks, 1);
+  loader->url("");
+  EXPECT_EQ(loader->component(), nullptr);
+}
+
+}  // namespace
+}  // namespace uitk::testing
+
+namespace uitk::testing {
+namespace {
+
+TEST_F(Layout, TreesShowTheirExpandedNodes) {
+  LoadSample();
+  auto tree = GObject::Create<GTree>();
+  tree->defaultItem("ui://Sample/Entry");
+  tree->SetSize(1000, 1000);
+  stage->root()->AddChild(tree);
+  GTreeNode* folder = tree->rootNode()->AddChild(std::make_unique<GTreeNode>(true));
+  folder->text = "folder";
+  for (const char* name : {"a", "b"}) {
+    auto leaf = std::make_unique<GTreeNode>();
+    leaf->text = name;
+    folder->AddChild(std::move(leaf));
+  }
+  EXPECT_EQ(tree->numChildren(), 1);
+  EXPECT_EQ(tree->GetChildAt(0)->treeNode(), folder);
+  stage->Tap(CenterOf(tree->GetChildAt(0)));
+  EXPECT_TRUE(folder->expanded());
+  ASSERT_EQ(tree->numChildren(), 3);
+  EXPECT_EQ(tree->GetChildAt(2)->text(), "b");
+  EXPECT_EQ(tree->GetChildAt(2)->x(), tree->indent());
+  EXPECT_EQ(folder->GetChildAt(1)->cell(), tree->GetChildAt(2));
+  folder->expanded(false);
+  EXPECT_EQ(tree->numChildren(), 1);
+}
+
+TEST_F(Layout, ProgressBarsSizeTheirBarAndTitle) {
+  auto bar = GObject::Create<GProgressBar>();
+  auto fill = GObject::Create<GGraph>();
+  fill->name("bar");
+  fill->DrawRect(400, 20, 0, {}, {});
+  auto title = GObject::Create<GTextField>();
+  title->name("title");
+  bar->AddChild(fill);
+  bar->AddChild(title);
+  bar->SetSize(400, 20);
+  bar->ConstructFromResource(nullptr);
+  bar->max(200);
+  bar->value(50);
+  EXPECT_FLOAT_EQ(fill->width(), 100);
+  EXPECT_EQ(title->text(), "25%");
+  bar->titleType(ProgressTitleType::ValueAndMax);
+  EXPECT_EQ(title->text(), "50/200");
+  bar->value(500);
+  EXPECT_FLOAT_EQ(fill->width(), 400);
+}
+
+}  // namespace
+}  // namespace uitk::testing
+
+namespace uitk::testing {
+namespace {
+
+TEST_F(Layout, GroupsHideTheirMembersAndSpanThem) {
+  auto box = GObject::Create<GComponent>();
+  box->SetSize(1000, 1000);
+  stage->root()->AddChild(box);
+  auto group = GObject::Create<GGroup>();
+  box->AddChild(group);
+  std::vector<std::shared_ptr<GGraph>> members;
+  for (int i = 0; i < 3; ++i) {
+    auto g = GObject::Create<GGraph>();
+    g->DrawRect(100, 50, 0, {}, {});
+    g->SetXY(200 + static_cast<float>(i) * 150, 300);
+    box->AddChild(g);
+    g->group(group.get());
+    members.push_back(g);
+  }
+  EXPECT_EQ(group->members().size(), 3u);
+  EXPECT_EQ(group->xy(), (Vector2{200, 300}));
+  EXPECT_EQ(group->size(), (Vector2{400, 50}));
+  group->visible(false);
+  EXPECT_FALSE(members[1]->internalVisible());
+  EXPECT_EQ(stage->root()->HitTest(CenterOf(members[1].get())), box.get());
+  group->visible(true);
+  group->layout(GroupLayoutType::Horizontal);
+  group->columnGap(10);
+  EXPECT_EQ(members[2]->x(), 200 + 2 * 110);
+  EXPECT_EQ(group->width(), 320);
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ struct PhysicsWorld::Impl {
   Impl() {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     world.setForceUpdateAllAabbs(false);
+    // Moved boxes are paired in one tree-against-tree pass per step, not one query per move.
+    broadphase.m_deferedcollide = true;
     bodies.reserve(256);
   }
   ~Impl() {

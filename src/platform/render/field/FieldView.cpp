@@ -104,12 +104,14 @@ void FieldView::Collect() {
       }
     }
   }
-  // Lower things first; the renderer's sorting order before height.
-  std::stable_sort(_drawables.begin(), _drawables.end(), [](const Shape& a, const Shape& b) {
+  // Lower things first; the renderer's sorting order before height, then creation order
+  // (std::sort with that last key: stable_sort would take a buffer every frame).
+  std::sort(_drawables.begin(), _drawables.end(), [](const Shape& a, const Shape& b) {
     const int sa = a.renderer ? a.renderer->sortingOrder() : 0;
     const int sb = b.renderer ? b.renderer->sortingOrder() : 0;
     if (sa != sb) return sa < sb;
-    return a.height < b.height;
+    if (a.height != b.height) return a.height < b.height;
+    return a.order < b.order;
   });
 }
 

@@ -1,6 +1,8 @@
 #include "platform/uitk/detail/ComponentBuilder.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,9 @@ OverflowType ParseOverflow(const std::string& s) {
 }
 
 void ApplyTextFields(GTextField& t, const json& j) {
+  // The sizing rule first: under the default "size to text" a format change would shrink the
+  // still empty field and lose its designed size.
+  t.autoSize(ParseAutoSize(Str(j, "autoSize"), t.autoSize()));
   TextFormat f = t.textFormat();
   f.font = Str(j, "font", f.font);
   f.size = static_cast<int>(Num(j, "fontSize", static_cast<float>(f.size)));
@@ -94,7 +99,6 @@ void ApplyTextFields(GTextField& t, const json& j) {
   if (j.contains("outlineColor")) f.outlineColor = ParseColor(j["outlineColor"], f.outlineColor);
   t.textFormat(f);
   t.singleLine(Flag(j, "singleLine", t.singleLine()));
-  t.autoSize(ParseAutoSize(Str(j, "autoSize"), t.autoSize()));
   if (Flag(j, "templateVars", false)) t.templateVars(true);
   if (GTextInput* input = t.asTextInput()) {
     input->promptText(Str(j, "prompt", input->promptText()));
@@ -147,11 +151,12 @@ GObjectPtr BuildChild(const PackageItem& owner, const json& j, int index) {
       return nullptr;
     }
     // A child typed as a kind ("list", "button") over a plain component item takes that kind.
+    static const std::string kComponentKinds[] = {"list",        "tree",   "button",  "label",
+                                                  "progressBar", "slider", "comboBox"};
     ObjectCreator creator;
-    if (item->type == PackageItemType::Component && item->objectType.empty() && type != "component") {
-      if (GObjectPtr probe = UIObjectFactory::NewObject(type); probe && probe->asCom() != nullptr) {
-        creator = [type] { return UIObjectFactory::NewObject(type); };
-      }
+    if (item->type == PackageItemType::Component && item->objectType.empty() &&
+        std::find(std::begin(kComponentKinds), std::end(kComponentKinds), type) != std::end(kComponentKinds)) {
+      creator = [type] { return UIObjectFactory::NewObject(type); };
     }
     child = item->owner->CreateObject(item, creator);
   } else {

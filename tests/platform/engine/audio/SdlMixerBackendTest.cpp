@@ -7,6 +7,7 @@
 #include "../EngineFixture.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/audio/SdlMixerBackend.h"
 
 namespace {
@@ -31,6 +32,32 @@ TEST_F(SdlMixerBackendTest, OpensOnTheDummyDriverAndDecodesClips) {
   // Compressed WAV (format 2) is refused before it reaches the decoder.
   auto bogus = engine::AudioClip::FromWav("bad", std::string(clip->bytes()).replace(20, 2, "\x02\x00", 2));
   EXPECT_EQ(bogus, nullptr);
+}
+
+// The back end opens on the first play: the device when one opens, else the null one.
+TEST_F(SdlMixerBackendTest, TheFirstPlayOpensTheDeviceOrFallsBackToTheNullBackEnd) {
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before ? before : "";
+  auto clip = engine::AudioClip::Create("hum", 441, 1, 22050);
+
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  {
+    engine::LogCapture log;
+    runtime().audio().Play(clip, {}, engine::VoiceKind::OneShot);
+    EXPECT_EQ(runtime().audio().backend().name(), "null");
+    EXPECT_TRUE(log.Contains("sounds go to the null back end"));
+  }
+
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::AudioSystem second;
+  second.Play(clip, {}, engine::VoiceKind::OneShot);
+  EXPECT_EQ(second.backend().name(), "sdl2_mixer");
+
+  if (before) {
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ struct Recorder : engine::MonoBehaviour {
   void OnTriggerEnter(Collider* other) override { Note("enter", other); }
   void OnTriggerStay(Collider* other) override { Note("stay", other); }
   void OnTriggerExit(Collider* other) override { Note("exit", other); }
+  std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
   void Note(const char* what, Collider* other) {
     if (g_log == nullptr) return;  // the runtime tearing down after the test
     g_log->push_back(std::string(what) + " " + gameObject()->name() + "<" + other->gameObject()->name());
@@ -85,6 +86,26 @@ TEST_F(TriggerTest, SolidPairsAndSeparateShapesStaySilent) {
   EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(TriggerTest, ClonesOfAnInactiveTemplateTakePartWhereTheyArePut) {
+  Make("zone", {0, 0, 0}, true);
+  engine::BoxCollider* shape = Make("walker", {0.3f, 0, 0}, false);
+  GameObject* templ = shape->gameObject();
+  templ->layer(5);
+  templ->SetActive(false);
+  Step();
+  EXPECT_TRUE(Take().empty());
+
+  GameObject* clone = engine::Instantiate(*templ);
+  clone->SetActive(true);
+  clone->transform()->position({20, 0, 0});
+  Step();
+  EXPECT_TRUE(Take().empty());  // it was placed away from the zone before the step
+  EXPECT_EQ(clone->layer(), 5);
+  clone->transform()->position({0.3f, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"enter zone<walker(Clone)", "enter walker(Clone)<zone"}));
+}
+
 TEST_F(TriggerTest, AnObjectsOwnChildrenNeverTriggerIt) {
   engine::BoxCollider* body = Make("body", {0, 0, 0}, true);
   engine::BoxCollider* hand = Make("hand", {0.3f, 0, 0}, false);
@@ -137,9 +158,9 @@ TEST_F(TriggerTest, ObjectDestroyedInsideATriggerSendsExitToTheSurvivor) {
   engine::BoxCollider* second = Make("second", {0.3f, 0, 0}, false);
   Step();
   EXPECT_EQ(Take(), (std::vector<std::string>{"enter zone<second", "enter second<zone"}));
-  engine::Destroy(zone);
+  engine::Destroy(zone->gameObject());
   Step();
-  Take();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"exit second<zone"}));
   Step();
   EXPECT_TRUE(Take().empty());
   EXPECT_EQ(runtime().physics().overlapCount(), 0u);

@@ -16,6 +16,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/field/FieldPicture.h"
 #include "platform/render/field/FieldView.h"
 
 namespace fieldtest {
@@ -148,6 +149,13 @@ TEST_F(FieldPictureTest, AnEmptyFieldIsGroundAndAFittedFieldKeepsItsMargin) {
   EXPECT_NEAR(view.mapping().ToX(5.5f), 152, 1e-3);
   EXPECT_NEAR(view.mapping().ToY(0), 200, 1e-3);
   EXPECT_EQ(view.drawnShapes(), 2);
+
+  // The one-call picture of the same field.
+  const std::filesystem::path png = std::filesystem::temp_directory_path() / "bk-field-two-boxes.png";
+  ASSERT_FALSE(render::SaveFieldPicture(png, {}, 200, 400).has_value());
+  EXPECT_GT(std::filesystem::file_size(png), 0u);
+  std::filesystem::remove(png);
+  EXPECT_TRUE(render::SaveFieldPicture("/nonexistent-folder/field.png").has_value());
 }
 
 }  // namespace
