@@ -1,0 +1,239 @@
+#include "app/BattleBot.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "battle/BattleState.h"
+#include "battle/Boss.h"
+#include "battle/ButtonInfo.h"
+#include "battle/Enemy.h"
+#include "battle/GameWallet.h"
+#include "battle/MainBuild.h"
+#include "battle/PowerUp.h"
+#include "battle/RandomChest.h"
+#include "battle/Tower.h"
+#include "battle/TowerWrapper.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/Image.h"
+
+namespace app {
+namespace {
+
+// How fast the bot's finger is, in game seconds: a keen player taps about five times a second.
+constexpr double kTapPause = 0.2;
+constexpr double kButtonPause = 0.35;
+// A popup opens its buttons 0.15 s after the opening tap.
+constexpr double kPopupPause = 0.3;
+constexpr double kSpellPause = 4;
+// Looks at the death window a moment before taking the continue.
+constexpr double kDeathPause = 1.5;
+// Money kept back for spells when buying towers.
+constexpr int32_t kTowerReserve = 150;
+// Tower kinds: the gold mine first (it pays for the rest), then the others.
+constexpr int32_t kGoldMine = 2;
+constexpr std::array<int32_t, 3> kOtherTowers{1, 3, 0};
+// Spells pressed by a tap on their button (mine and poison want a drag and are left out).
+constexpr std::array<const char*, 5> kTapSpells{"SpellMeteor", "SpellBomber", "SpellStun", "SpellIce", "SpellHeal"};
+// Enemies on the field that make a spell worth its price.
+constexpr size_t kSpellCrowd = 14;
+constexpr size_t kRampageCrowd = 6;
+constexpr float kNearCastle = 9;
+constexpr int32_t kRampageMoney = 2500;
+
+bool Shown(const char* name) { return engine::GameObject::Find(name) != nullptr; }
+
+float Distance(base::Vector3 a, base::Vector3 b) {
+  const float dx = a.x - b.x;
+  const float dz = a.z - b.z;
+  return dx * dx + dz * dz;
+}
+
+struct Candidate {
+  base::Vector2 screen;
+  float distance = 0;  // to the castle, squared
+  int priority = 0;    // coins and chests before enemies
+};
+
+}  // namespace
+
+BattleBot::BattleBot(uint64_t seed) : random_(seed ^ 0x9E3779B97F4A7C15ull) {}
+
+uint32_t BattleBot::Draw(uint32_t n) { return n == 0 ? 0 : static_cast<uint32_t>(random_() % n); }
+
+void BattleBot::Refresh() {
+  const int handle = engine::SceneManager::GetActiveScene().handle;
+  if (handle == sceneHandle_) return;
+  sceneHandle_ = handle;
+  wallet_ = engine::Object::FindObjectOfType<battle::GameWallet>();
+  castle_ = engine::Object::FindObjectOfType<battle::MainBuild>();
+  towers_ = engine::Object::FindObjectOfType<battle::TowerWrapper>();
+  pendingKind_ = -1;
+  busySlots_ = 0;
+  deadSince_ = -1;
+}
+
+bool BattleBot::Press(const std::string& name) {
+  engine::GameObject* object = engine::GameObject::Find(name);
+  if (object == nullptr) return false;
+  auto* button = object->GetComponent<engine::Button>();
+  auto* image = object->GetComponent<engine::Image>();
+  if (button == nullptr || image == nullptr || !button->interactable()) return false;
+  const base::Vector2 centre = image->rect().center();
+  // Only what a finger can reach: the topmost element there must be the button itself.
+  engine::Graphic* top = engine::EventSystem::RaycastTop(centre);
+  if (top == nullptr || top->gameObject() != object) return false;
+  engine::Input::InjectTap(centre);
+  ++counts_.buttonPresses;
+  nextActionAt_ = now_ + kButtonPause;
+  return true;
+}
+
+void BattleBot::TapField(base::Vector2 point) {
+  engine::Input::InjectTap(point);
+  ++counts_.fieldTaps;
+  nextActionAt_ = now_ + kTapPause;
+}
+
+void BattleBot::BeforeFrame(double gameSeconds) {
+  now_ = gameSeconds;
+  if (now_ < nextActionAt_) return;
+  Refresh();
+  if (castle_ == nullptr || wallet_ == nullptr) return;  // between scenes
+
+  if (battle::MainBuild::Isdead()) {
+    if (deadSince_ < 0) deadSince_ = now_;
+    if (now_ - deadSince_ >= kDeathPause && Press("ContinueButton")) ++counts_.continues;
+    return;
+  }
+  deadSince_ = -1;
+  if (Shown("StartButton")) {
+    if (Press("StartButton")) ++counts_.runsStarted;
+    return;
+  }
+  if (Shown("ChestWindow")) {
+    Press("CloseChest");
+    return;
+  }
+  if (Shown("PauseWindow")) {
+    Press("ResumeButton");
+    return;
+  }
+  if (!battle::BattleState::Get().IsGame) return;
+
+  if (pendingKind_ >= 0) {
+    // The build menu of the slot opened last time: press the kind.
+    const int32_t kind = pendingKind_;
+    pendingKind_ = -1;
+    if (Shown("TowerBuildMenu")) Press("Build" + std::to_string(kind));
+    return;
+  }
+  if (towers_ != nullptr) {
+    int32_t busy = 0;
+    for (int32_t slot : towers_->towersBusy) busy += slot;
+    if (busy > busySlots_) counts_.towersBuilt += busy - busySlots_;
+    busySlots_ = busy;
+  }
+  enemies_ = engine::Object::FindObjectsOfType<battle::Enemy>();
+  std::erase_if(enemies_, [](const battle::Enemy* enemy) { return enemy->isdead; });
+  if (BuildTower()) return;
+  if (StartRampage()) return;
+  if (CastSpell()) return;
+  TapSomethingOnTheField();
+}
+
+bool BattleBot::BuildTower() {
+  if (towers_ == nullptr) return false;
+  int32_t freeSlot = -1;
+  bool hasMine = false;
+  for (size_t slot = 0; slot < towers_->towersBusy.size(); ++slot) {
+    if (towers_->towersBusy[slot] == 0 && freeSlot < 0) freeSlot = static_cast<int32_t>(slot);
+  }
+  for (size_t slot = 0; slot < towers_->towers.size(); ++slot) {
+    if (towers_->towersBusy[slot] != 0 && towers_->towers[slot] != nullptr &&
+        towers_->towers[slot]->activatorId == kGoldMine) {
+      hasMine = true;
+    }
+  }
+  if (freeSlot < 0) return false;
+  const int32_t kind = hasMine ? kOtherTowers[Draw(kOtherTowers.size())] : kGoldMine;
+  if (static_cast<size_t>(kind) >= towers_->_towerButtonInfo.size()) return false;
+  const int32_t price = towers_->_towerButtonInfo[static_cast<size_t>(kind)]->price;
+  if (wallet_->GetMoney() < price + kTowerReserve) return false;
+  if (!Press("TowerSlotButton" + std::to_string(freeSlot))) return false;
+  pendingKind_ = kind;
+  pendingSlot_ = freeSlot;
+  nextActionAt_ = now_ + kPopupPause;
+  return true;
+}
+
+bool BattleBot::StartRampage() {
+  if (wallet_->GetMoney() < kRampageMoney || now_ < nextSpellAt_) return false;
+  const base::Vector3 castle = castle_->transform()->position();
+  size_t near = 0;
+  for (battle::Enemy* enemy : enemies_) {
+    if (Distance(enemy->transform()->position(), castle) < kNearCastle * kNearCastle) ++near;
+  }
+  if (near < kRampageCrowd) return false;
+  if (!Press("Rampage" + std::to_string(Draw(2)))) return false;
+  ++counts_.rampages;
+  nextSpellAt_ = now_ + kSpellPause;
+  return true;
+}
+
+bool BattleBot::CastSpell() {
+  if (now_ < nextSpellAt_) return false;
+  if (enemies_.size() < kSpellCrowd) return false;
+  const char* name = kTapSpells[Draw(kTapSpells.size())];
+  engine::GameObject* object = engine::GameObject::Find(name);
+  if (object == nullptr) return false;
+  auto* info = object->GetComponent<battle::ButtonInfo>();
+  // A covered button means the money does not reach its price; wait for the next chance.
+  if (info == nullptr || (info->_blockImage != nullptr && info->_blockImage->activeInHierarchy())) return false;
+  nextSpellAt_ = now_ + kSpellPause;
+  if (!Press(name)) return false;
+  ++counts_.spellsCast;
+  return true;
+}
+
+bool BattleBot::TapSomethingOnTheField() {
+  engine::Camera* camera = engine::Camera::main();
+  if (camera == nullptr) return false;
+  const base::Vector3 castle = castle_->transform()->position();
+  const float width = static_cast<float>(engine::Screen::width());
+  const float height = static_cast<float>(engine::Screen::height());
+  std::vector<Candidate> candidates;
+  const auto consider = [&](engine::Component* thing, int priority) {
+    if (!thing->gameObject()->activeInHierarchy()) return;
+    const base::Vector3 at = thing->transform()->position();
+    const base::Vector3 screen = camera->WorldToScreenPoint(at);
+    const base::Vector2 point{screen.x, screen.y};
+    if (screen.z <= 0 || point.x < 0 || point.y < 0 || point.x >= width || point.y >= height) return;
+    if (engine::EventSystem::IsPointOverUI(point)) return;
+    candidates.push_back({point, Distance(at, castle), priority});
+  };
+  for (battle::PowerUp* coin : engine::Object::FindObjectsOfType<battle::PowerUp>()) consider(coin, 0);
+  for (battle::ChestPickUp* chest : engine::Object::FindObjectsOfType<battle::ChestPickUp>()) consider(chest, 0);
+  for (battle::Boss* boss : engine::Object::FindObjectsOfType<battle::Boss>()) {
+    if (!boss->isdead) consider(boss, 1);
+  }
+  for (battle::Enemy* enemy : enemies_) consider(enemy, 1);
+  if (candidates.empty()) return false;
+  std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    return a.priority != b.priority ? a.priority < b.priority : a.distance < b.distance;
+  });
+  // The nearest threat most of the time, sometimes one of the next two.
+  const size_t pick = candidates[0].priority == 0 ? 0 : std::min<size_t>(Draw(4) == 0 ? 1 + Draw(2) : 0,
+                                                                          candidates.size() - 1);
+  TapField(candidates[pick].screen);
+  return true;
+}
+
+}  // namespace app
