@@ -33,6 +33,7 @@ constexpr double kButtonPause = 0.35;
 // A popup opens its buttons 0.15 s after the opening tap.
 constexpr double kPopupPause = 0.3;
 constexpr double kSpellPause = 4;
+constexpr double kRareLookPause = 1;
 // Looks at the death window a moment before taking the continue.
 constexpr double kDeathPause = 1.5;
 // Money kept back for spells when buying towers.
@@ -216,23 +217,33 @@ bool BattleBot::TapSomethingOnTheField() {
     const base::Vector3 screen = camera->WorldToScreenPoint(at);
     const base::Vector2 point{screen.x, screen.y};
     if (screen.z <= 0 || point.x < 0 || point.y < 0 || point.x >= width || point.y >= height) return;
-    if (engine::EventSystem::IsPointOverUI(point)) return;
     candidates.push_back({point, Distance(at, castle), priority});
   };
-  for (battle::PowerUp* coin : engine::Object::FindObjectsOfType<battle::PowerUp>()) consider(coin, 0);
-  for (battle::ChestPickUp* chest : engine::Object::FindObjectsOfType<battle::ChestPickUp>()) consider(chest, 0);
-  for (battle::Boss* boss : engine::Object::FindObjectsOfType<battle::Boss>()) {
-    if (!boss->isdead) consider(boss, 1);
+  // Coins, chests and bosses are rare: a look for them once a second is enough.
+  if (now_ >= nextRareLookAt_) {
+    nextRareLookAt_ = now_ + kRareLookPause;
+    for (battle::PowerUp* coin : engine::Object::FindObjectsOfType<battle::PowerUp>()) consider(coin, 0);
+    for (battle::ChestPickUp* chest : engine::Object::FindObjectsOfType<battle::ChestPickUp>()) consider(chest, 0);
+    for (battle::Boss* boss : engine::Object::FindObjectsOfType<battle::Boss>()) {
+      if (!boss->isdead) consider(boss, 1);
+    }
   }
   for (battle::Enemy* enemy : enemies_) consider(enemy, 1);
-  if (candidates.empty()) return false;
   std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
     return a.priority != b.priority ? a.priority < b.priority : a.distance < b.distance;
   });
-  // The nearest threat most of the time, sometimes one of the next two.
-  const size_t pick = candidates[0].priority == 0 ? 0 : std::min<size_t>(Draw(4) == 0 ? 1 + Draw(2) : 0,
-                                                                          candidates.size() - 1);
-  TapField(candidates[pick].screen);
+  // A finger does not tap where a button lies over the field. Of the first three that can be
+  // reached: the nearest threat most of the time, sometimes one of the other two.
+  std::array<base::Vector2, 3> reachable{};
+  size_t count = 0;
+  for (const Candidate& candidate : candidates) {
+    if (engine::EventSystem::IsPointOverUI(candidate.screen)) continue;
+    reachable[count++] = candidate.screen;
+    if (count == reachable.size() || candidate.priority == 0) break;
+  }
+  if (count == 0) return false;
+  const size_t pick = Draw(4) == 0 ? Draw(static_cast<uint32_t>(count)) : 0;
+  TapField(reachable[pick]);
   return true;
 }
 

@@ -58,6 +58,7 @@ class BattleBot {
   double now_ = 0;
   double nextActionAt_ = 0;
   double nextSpellAt_ = 0;
+  double nextRareLookAt_ = 0;
   double deadSince_ = -1;
   // Set between opening a tower slot's menu and pressing the kind to build.
   int32_t pendingKind_ = -1;
