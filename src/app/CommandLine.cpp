@@ -136,7 +136,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   if (!minutes.empty()) parsedSeconds = ParseSeconds(minutes, error, "--minutes", 60);
   if (!parsedSeconds) return {std::nullopt, UsageError(err, error)};
   if (!line.screenshotFile.empty() && line.showItem.empty() && at.empty()) {
-    return {std::nullopt, UsageError(err, "--screenshot needs --show ITEM (a UI item) or --at SECONDS (the field)")};
+    return {std::nullopt, UsageError(err, "--screenshot requires --show ITEM (a UI item) or --at SECONDS (the field)")};
   }
   if (!at.empty()) {
     const auto parsedAt = ParseSeconds(at, error, "--at");
