@@ -130,8 +130,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     return {std::nullopt, code == 0 ? 0 : ToInt(ExitCode::Usage)};
   }
   std::string error;
-  std::optional<double> parsedSeconds =
-      line.frameworkReport ? kDefaultFrameworkSeconds : kDefaultGameSeconds;
+  std::optional<double> parsedSeconds = line.frameworkReport ? kDefaultFrameworkSeconds : kDefaultGameSeconds;
   if (!seconds.empty()) parsedSeconds = ParseSeconds(seconds, error);
   if (!minutes.empty()) parsedSeconds = ParseSeconds(minutes, error, "--minutes", 60);
   if (!parsedSeconds) return {std::nullopt, UsageError(err, error)};

@@ -19,7 +19,7 @@ struct CommandLine {
   FrameworkRunOptions run;
   // --framework-report: boot the framework alone and report on it (no battle).
   bool frameworkReport = false;
-  std::string assetsFlag;   // empty when --assets is not given
+  std::string assetsFlag;  // empty when --assets is not given
   std::filesystem::path reportFile;
   bool quiet = false;
   // --screenshot FILE.png --show ITEM [--text TEXT]: draw one UI item instead of the run;

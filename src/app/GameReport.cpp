@@ -18,10 +18,10 @@ std::string Clock(double seconds) {
 double Speed(const GameRunSummary& s) { return s.wallSeconds > 0 ? s.gameSeconds / s.wallSeconds : 0; }
 
 std::string Ending(const GameRunSummary& s) {
-  std::string text = s.stopSignal != 0 ? fmt::format("stopped by {} after {} of {} of game time",
-                                                     SignalName(s.stopSignal), Clock(s.gameSeconds),
-                                                     Clock(s.requestedSeconds))
-                                       : "played " + Clock(s.gameSeconds);
+  std::string text = s.stopSignal != 0
+                         ? fmt::format("stopped by {} after {} of {} of game time", SignalName(s.stopSignal),
+                                       Clock(s.gameSeconds), Clock(s.requestedSeconds))
+                         : "played " + Clock(s.gameSeconds);
   if (s.errors > 0) text += fmt::format("; {} error{} logged (shown on stderr)", s.errors, s.errors == 1 ? "" : "s");
   if (s.unsavedChanges > 0) text += fmt::format("; {} changes to saved data did not reach the disk", s.unsavedChanges);
   if (!s.screenshotProblem.empty()) text += "; the field picture failed: " + s.screenshotProblem;
@@ -41,7 +41,8 @@ void PrintGameSummary(const GameRunSummary& s, std::ostream& out) {
       << fmt::format("  money spent        {:.1f}\n", s.moneySpent)
       << fmt::format("  money              {:.1f} at start, {:.1f} at end\n", s.moneyAtStart, s.moneyAtEnd)
       << fmt::format("  gems               {} at start, {} at end\n", s.gemsAtStart, s.gemsAtEnd)
-      << fmt::format("  castle falls       {}\n", s.castleFalls) << fmt::format("  continues          {}\n", s.continues)
+      << fmt::format("  castle falls       {}\n", s.castleFalls)
+      << fmt::format("  continues          {}\n", s.continues)
       << fmt::format("  runs started       {}\n", s.runsStarted)
       << fmt::format("  bot                {} field taps, {} button presses, {} towers, {} spells, {} rampages\n",
                      s.fieldTaps, s.buttonPresses, s.towersBuilt, s.spellsCast, s.rampages)

@@ -205,9 +205,9 @@ class Game {
   }
 
   void Progress(double wall) {
-    Line(fmt::format("progress: level {}, castle {}, money {}, gems {}, kills {}, speed {:.0f}x",
-                     summary_.levelReached, tracker_.castleHealth(), static_cast<int64_t>(summary_.moneyAtEnd),
-                     summary_.gemsAtEnd, summary_.kills, wall > 0 ? summary_.gameSeconds / wall : 0.0));
+    Line(fmt::format("progress: level {}, castle {}, money {}, gems {}, kills {}, speed {:.0f}x", summary_.levelReached,
+                     tracker_.castleHealth(), static_cast<int64_t>(summary_.moneyAtEnd), summary_.gemsAtEnd,
+                     summary_.kills, wall > 0 ? summary_.gameSeconds / wall : 0.0));
   }
 
   void TakePicture() {

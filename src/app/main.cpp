@@ -51,8 +51,7 @@ int GameMain(const app::CommandLine& line) {
   app::PrintGameSummary(summary, std::cout);
   std::cout.flush();
   if (!line.reportFile.empty()) {
-    if (const auto error =
-            app::WriteFileAtomically(line.reportFile, app::GameSummaryJson(summary).dump(2) + "\n")) {
+    if (const auto error = app::WriteFileAtomically(line.reportFile, app::GameSummaryJson(summary).dump(2) + "\n")) {
       std::cerr << "brindlekeep: --report: " << *error << "\n";
       return app::ToInt(app::ExitCode::ReportNotWritten);
     }

@@ -57,11 +57,10 @@ TEST(GameRun, ASignalStopsTheRunAndTheQuitPathSavesTheWallet) {
   bktest::TempDir data;
   std::ostringstream progress;
   int frames = 0;
-  app::GameRunOptions options{.dataDir = data.path(),
-                              .assetsDir = BK_ASSETS_DIR,
-                              .seconds = 600,
-                              .seed = 3,
-                              .stopSignal = [&frames] { return ++frames > 1800 ? SIGTERM : 0; }};
+  app::GameRunOptions options{
+      .dataDir = data.path(), .assetsDir = BK_ASSETS_DIR, .seconds = 600, .seed = 3, .stopSignal = [&frames] {
+        return ++frames > 1800 ? SIGTERM : 0;
+      }};
   const app::GameRunSummary summary = app::RunGame(options, progress, progress);
   EXPECT_EQ(summary.stopSignal, SIGTERM);
   EXPECT_EQ(summary.frames, 1800);
