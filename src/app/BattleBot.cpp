@@ -14,6 +14,8 @@
 #include "battle/RandomChest.h"
 #include "battle/Tower.h"
 #include "battle/TowerWrapper.h"
+#include "meta/GameUI.h"
+#include "meta/MenuUI.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -50,6 +52,7 @@ constexpr float kNearCastle = 9;
 constexpr int32_t kRampageMoney = 2500;
 
 bool Shown(const char* name) { return engine::GameObject::Find(name) != nullptr; }
+bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
 
 float Distance(base::Vector3 a, base::Vector3 b) {
   const float dx = a.x - b.x;
@@ -76,6 +79,11 @@ void BattleBot::Refresh() {
   wallet_ = engine::Object::FindObjectOfType<battle::GameWallet>();
   castle_ = engine::Object::FindObjectOfType<battle::MainBuild>();
   towers_ = engine::Object::FindObjectOfType<battle::TowerWrapper>();
+  const auto* screen = engine::Object::FindObjectOfType<meta::GameUI>();
+  const auto* menu = engine::Object::FindObjectOfType<meta::MenuUI>();
+  deadWindow_ = screen != nullptr ? screen->DeadWindow : nullptr;
+  pauseWindow_ = screen != nullptr ? screen->PauseWindow : nullptr;
+  menuScreen_ = menu != nullptr ? menu->MenuUIWrapper : nullptr;
   pendingKind_ = -1;
   busySlots_ = 0;
   deadSince_ = -1;
@@ -111,19 +119,23 @@ void BattleBot::BeforeFrame(double gameSeconds) {
 
   if (battle::MainBuild::Isdead()) {
     if (deadSince_ < 0) deadSince_ = now_;
-    if (now_ - deadSince_ >= kDeathPause && Press("ContinueButton")) ++counts_.continues;
+    if (now_ - deadSince_ >= kDeathPause && Shown(deadWindow_) && Press("ContinueButton")) ++counts_.continues;
     return;
   }
   deadSince_ = -1;
-  if (Shown("StartButton")) {
+  if (Shown(menuScreen_)) {
     if (Press("StartButton")) ++counts_.runsStarted;
     return;
   }
-  if (Shown("ChestWindow")) {
-    Press("CloseChest");
-    return;
+  if (now_ >= nextWindowLookAt_) {
+    // The chest window opens only on a tap of a chest: a look once a second is enough.
+    nextWindowLookAt_ = now_ + kRareLookPause;
+    if (Shown("ChestWindow")) {
+      Press("CloseChest");
+      return;
+    }
   }
-  if (Shown("PauseWindow")) {
+  if (Shown(pauseWindow_)) {
     Press("ResumeButton");
     return;
   }
@@ -234,10 +246,16 @@ bool BattleBot::TapSomethingOnTheField() {
   });
   // A finger does not tap where a button lies over the field. Of the first three that can be
   // reached: the nearest threat most of the time, sometimes one of the other two.
+  if (candidates.empty()) return false;
+  const std::vector<engine::Graphic*> interface = engine::Object::FindObjectsOfType<engine::Graphic>();
+  const auto overInterface = [&interface](base::Vector2 point) {
+    return std::any_of(interface.begin(), interface.end(),
+                       [point](const engine::Graphic* g) { return g->BlocksPointerAt(point); });
+  };
   std::array<base::Vector2, 3> reachable{};
   size_t count = 0;
   for (const Candidate& candidate : candidates) {
-    if (engine::EventSystem::IsPointOverUI(candidate.screen)) continue;
+    if (overInterface(candidate.screen)) continue;
     reachable[count++] = candidate.screen;
     if (count == reachable.size() || candidate.priority == 0) break;
   }

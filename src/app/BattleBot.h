@@ -18,6 +18,10 @@ class MainBuild;
 class TowerWrapper;
 }  // namespace battle
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace app {
 
 struct BotCounts {
@@ -59,6 +63,7 @@ class BattleBot {
   double nextActionAt_ = 0;
   double nextSpellAt_ = 0;
   double nextRareLookAt_ = 0;
+  double nextWindowLookAt_ = 0;
   double deadSince_ = -1;
   // Set between opening a tower slot's menu and pressing the kind to build.
   int32_t pendingKind_ = -1;
@@ -70,6 +75,9 @@ class BattleBot {
   battle::GameWallet* wallet_ = nullptr;
   battle::MainBuild* castle_ = nullptr;
   battle::TowerWrapper* towers_ = nullptr;
+  engine::GameObject* deadWindow_ = nullptr;
+  engine::GameObject* pauseWindow_ = nullptr;
+  engine::GameObject* menuScreen_ = nullptr;
   // The living enemies, gathered once per decision.
   std::vector<battle::Enemy*> enemies_;
 };
