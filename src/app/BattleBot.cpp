@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "battle/BattleState.h"
@@ -12,6 +13,7 @@
 #include "battle/MainBuild.h"
 #include "battle/PowerUp.h"
 #include "battle/RandomChest.h"
+#include "battle/SpellsWrapper.h"
 #include "battle/Tower.h"
 #include "battle/TowerWrapper.h"
 #include "meta/GameUI.h"
@@ -23,6 +25,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Image.h"
 
@@ -43,8 +46,11 @@ constexpr int32_t kTowerReserve = 150;
 // Tower kinds: the gold mine first (it pays for the rest), then the others.
 constexpr int32_t kGoldMine = 2;
 constexpr std::array<int32_t, 3> kOtherTowers{1, 3, 0};
-// Spells pressed by a tap on their button (mine and poison want a drag and are left out).
-constexpr std::array<const char*, 5> kTapSpells{"SpellMeteor", "SpellBomber", "SpellStun", "SpellIce", "SpellHeal"};
+// The spell buttons; mine and poison then show a marker that the bot drags onto the field.
+constexpr std::array<const char*, 7> kSpells{"SpellMeteor", "SpellBomber", "SpellStun",  "SpellIce",
+                                             "SpellHeal",   "SpellMine",   "SpellPoison"};
+// How far ahead of the nearest enemy, towards the castle, a mine or poison field goes.
+constexpr float kPlaceAhead = 3;
 // Enemies on the field that make a spell worth its price.
 constexpr size_t kSpellCrowd = 14;
 constexpr size_t kRampageCrowd = 6;
@@ -58,6 +64,22 @@ float Distance(base::Vector3 a, base::Vector3 b) {
   const float dx = a.x - b.x;
   const float dz = a.z - b.z;
   return dx * dx + dz * dz;
+}
+
+// The object of the element a finger at `point` touches: the one on the highest canvas order,
+// then the one created last (the event system's rule); nullptr over the field.
+const engine::GameObject* TopmostAt(const std::vector<engine::Graphic*>& interface, base::Vector2 point) {
+  const engine::Graphic* top = nullptr;
+  int topOrder = 0;
+  for (const engine::Graphic* g : interface) {
+    if (!g->BlocksPointerAt(point)) continue;
+    const int order = g->canvas()->sortingOrder();
+    if (top == nullptr || order >= topOrder) {
+      top = g;
+      topOrder = order;
+    }
+  }
+  return top != nullptr ? top->gameObject() : nullptr;
 }
 
 struct Candidate {
@@ -79,6 +101,9 @@ void BattleBot::Refresh() {
   wallet_ = engine::Object::FindObjectOfType<battle::GameWallet>();
   castle_ = engine::Object::FindObjectOfType<battle::MainBuild>();
   towers_ = engine::Object::FindObjectOfType<battle::TowerWrapper>();
+  spells_ = engine::Object::FindObjectOfType<battle::SpellsWrapper>();
+  dragStep_ = 0;
+  draggedMarker_ = nullptr;
   const auto* screen = engine::Object::FindObjectOfType<meta::GameUI>();
   const auto* menu = engine::Object::FindObjectOfType<meta::MenuUI>();
   deadWindow_ = screen != nullptr ? screen->DeadWindow : nullptr;
@@ -95,14 +120,22 @@ bool BattleBot::Press(const std::string& name) {
   auto* button = object->GetComponent<engine::Button>();
   auto* image = object->GetComponent<engine::Image>();
   if (button == nullptr || image == nullptr || !button->interactable()) return false;
-  const base::Vector2 centre = image->rect().center();
-  // Only what a finger can reach: the topmost element there must be the button itself.
-  engine::Graphic* top = engine::EventSystem::RaycastTop(centre);
-  if (top == nullptr || top->gameObject() != object) return false;
-  engine::Input::InjectTap(centre);
-  ++counts_.buttonPresses;
-  nextActionAt_ = now_ + kButtonPause;
-  return true;
+  // Only what a finger can reach: where the topmost element is the button itself (a cover
+  // it carries takes the press). The centre first, then the rest of a 5 x 5 grid over the
+  // button, for a button that something else overlaps in part.
+  const engine::Rect rect = image->rect();
+  const std::vector<engine::Graphic*> interface = engine::Object::FindObjectsOfType<engine::Graphic>();
+  for (int i = 0; i < 25; ++i) {
+    const int cell = (i + 12) % 25;
+    const base::Vector2 point{rect.x + rect.width * (0.1f + 0.2f * static_cast<float>(cell % 5)),
+                              rect.y + rect.height * (0.1f + 0.2f * static_cast<float>(cell / 5))};
+    if (TopmostAt(interface, point) != object) continue;
+    engine::Input::InjectTap(point);
+    ++counts_.buttonPresses;
+    nextActionAt_ = now_ + kButtonPause;
+    return true;
+  }
+  return false;
 }
 
 void BattleBot::TapField(base::Vector2 point) {
@@ -113,9 +146,17 @@ void BattleBot::TapField(base::Vector2 point) {
 
 void BattleBot::BeforeFrame(double gameSeconds) {
   now_ = gameSeconds;
+  if (dragStep_ > 0) {
+    ContinueDrag();
+    return;
+  }
   if (now_ < nextActionAt_) return;
   Refresh();
   if (castle_ == nullptr || wallet_ == nullptr) return;  // between scenes
+  if (draggedMarker_ != nullptr) {
+    if (!Shown(draggedMarker_)) ++counts_.placements;
+    draggedMarker_ = nullptr;
+  }
 
   if (battle::MainBuild::Isdead()) {
     if (deadSince_ < 0) deadSince_ = now_;
@@ -156,6 +197,7 @@ void BattleBot::BeforeFrame(double gameSeconds) {
   }
   enemies_ = engine::Object::FindObjectsOfType<battle::Enemy>();
   std::erase_if(enemies_, [](const battle::Enemy* enemy) { return enemy->isdead; });
+  if (StartDrag()) return;
   if (BuildTower()) return;
   if (StartRampage()) return;
   if (CastSpell()) return;
@@ -187,6 +229,50 @@ bool BattleBot::BuildTower() {
   return true;
 }
 
+bool BattleBot::StartDrag() {
+  if (spells_ == nullptr || enemies_.empty()) return false;
+  engine::GameObject* marker = nullptr;
+  for (engine::GameObject* shown : {spells_->mineActivator, spells_->poisonActivator}) {
+    if (Shown(shown)) marker = shown;
+  }
+  engine::Camera* camera = engine::Camera::main();
+  if (marker == nullptr || camera == nullptr) return false;
+  // Ahead of the enemy nearest the castle, on its way.
+  const base::Vector3 castle = castle_->transform()->position();
+  const battle::Enemy* nearest =
+      *std::min_element(enemies_.begin(), enemies_.end(), [&castle](const battle::Enemy* a, const battle::Enemy* b) {
+        return Distance(a->transform()->position(), castle) < Distance(b->transform()->position(), castle);
+      });
+  base::Vector3 at = nearest->transform()->position();
+  const float length = std::sqrt(Distance(at, castle));
+  if (length > kPlaceAhead) {
+    at.x += (castle.x - at.x) / length * kPlaceAhead;
+    at.z += (castle.z - at.z) / length * kPlaceAhead;
+  }
+  const base::Vector3 from = camera->WorldToScreenPoint(marker->transform()->position());
+  const base::Vector3 to = camera->WorldToScreenPoint(at);
+  dragFrom_ = {from.x, from.y};
+  dragTo_ = {to.x, to.y};
+  engine::Input::InjectTouch(engine::TouchPhase::Began, dragFrom_);
+  dragStep_ = 1;
+  dragMarker_ = marker;
+  return true;
+}
+
+void BattleBot::ContinueDrag() {
+  const base::Vector2 half{(dragFrom_.x + dragTo_.x) / 2, (dragFrom_.y + dragTo_.y) / 2};
+  switch (dragStep_++) {
+    case 1: engine::Input::InjectTouch(engine::TouchPhase::Moved, half); return;
+    case 2: engine::Input::InjectTouch(engine::TouchPhase::Moved, dragTo_); return;
+    default: break;
+  }
+  engine::Input::InjectTouch(engine::TouchPhase::Ended, dragTo_);
+  dragStep_ = 0;
+  ++counts_.drags;
+  draggedMarker_ = dragMarker_;
+  nextActionAt_ = now_ + kButtonPause;
+}
+
 bool BattleBot::StartRampage() {
   if (wallet_->GetMoney() < kRampageMoney || now_ < nextSpellAt_) return false;
   const base::Vector3 castle = castle_->transform()->position();
@@ -204,7 +290,7 @@ bool BattleBot::StartRampage() {
 bool BattleBot::CastSpell() {
   if (now_ < nextSpellAt_) return false;
   if (enemies_.size() < kSpellCrowd) return false;
-  const char* name = kTapSpells[Draw(kTapSpells.size())];
+  const char* name = kSpells[Draw(kSpells.size())];
   engine::GameObject* object = engine::GameObject::Find(name);
   if (object == nullptr) return false;
   auto* info = object->GetComponent<battle::ButtonInfo>();

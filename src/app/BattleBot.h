@@ -13,6 +13,7 @@
 
 namespace battle {
 class Enemy;
+class SpellsWrapper;
 class GameWallet;
 class MainBuild;
 class TowerWrapper;
@@ -30,6 +31,8 @@ struct BotCounts {
   int32_t towersBuilt = 0;
   int32_t spellsCast = 0;
   int32_t rampages = 0;
+  int32_t drags = 0;       // drags of a mine or poison marker
+  int32_t placements = 0;  // of those, the ones that left the marker on the field (it hides)
   int32_t continues = 0;
   int32_t runsStarted = 0;
 };
@@ -51,6 +54,10 @@ class BattleBot {
   void TapField(base::Vector2 point);
   bool TapSomethingOnTheField();
   bool BuildTower();
+  // Drags a shown mine or poison marker onto the enemies' way: press on the marker, two moves,
+  // release, one frame apart.
+  bool StartDrag();
+  void ContinueDrag();
   bool CastSpell();
   bool StartRampage();
   void Refresh();
@@ -69,12 +76,20 @@ class BattleBot {
   int32_t pendingKind_ = -1;
   int32_t pendingSlot_ = -1;
   int32_t busySlots_ = 0;
+  // 0: no drag; 1 to 3: the steps of the drag under way.
+  int dragStep_ = 0;
+  base::Vector2 dragFrom_;
+  base::Vector2 dragTo_;
+  engine::GameObject* dragMarker_ = nullptr;
+  // The marker of the last finished drag, looked at once to see whether it was placed.
+  engine::GameObject* draggedMarker_ = nullptr;
 
   // Scene objects of the current scene (looked up again after every scene load).
   int sceneHandle_ = 0;
   battle::GameWallet* wallet_ = nullptr;
   battle::MainBuild* castle_ = nullptr;
   battle::TowerWrapper* towers_ = nullptr;
+  battle::SpellsWrapper* spells_ = nullptr;
   engine::GameObject* deadWindow_ = nullptr;
   engine::GameObject* pauseWindow_ = nullptr;
   engine::GameObject* menuScreen_ = nullptr;

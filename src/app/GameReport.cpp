@@ -46,6 +46,7 @@ void PrintGameSummary(const GameRunSummary& s, std::ostream& out) {
       << fmt::format("  runs started       {}\n", s.runsStarted)
       << fmt::format("  bot                {} field taps, {} button presses, {} towers, {} spells, {} rampages\n",
                      s.fieldTaps, s.buttonPresses, s.towersBuilt, s.spellsCast, s.rampages)
+      << fmt::format("  placed             {} of {} mine and poison drags\n", s.placements, s.drags)
       << fmt::format("  warnings, errors   {}, {}\n", s.warnings, s.errors)
       << fmt::format("  ending             {}\n", Ending(s))
       << fmt::format("  wall time          {:.2f} s\n", s.wallSeconds)
@@ -76,6 +77,8 @@ nlohmann::ordered_json GameSummaryJson(const GameRunSummary& s) {
       {"towersBuilt", s.towersBuilt},
       {"spellsCast", s.spellsCast},
       {"rampages", s.rampages},
+      {"drags", s.drags},
+      {"placements", s.placements},
       {"warnings", s.warnings},
       {"errors", s.errors},
       {"unsavedChanges", s.unsavedChanges},

@@ -151,6 +151,8 @@ class Game {
     summary_.towersBuilt = bot.towersBuilt;
     summary_.spellsCast = bot.spellsCast;
     summary_.rampages = bot.rampages;
+    summary_.drags = bot.drags;
+    summary_.placements = bot.placements;
     summary_.wallSeconds = Since(started);
     return summary_;
   }

@@ -49,6 +49,8 @@ struct GameRunSummary {
   int32_t towersBuilt = 0;
   int32_t spellsCast = 0;
   int32_t rampages = 0;
+  int32_t drags = 0;
+  int32_t placements = 0;
   int warnings = 0;
   int errors = 0;
   // Changes to saved data still not on disk after the quit flush.
