@@ -12,6 +12,7 @@
 #include "battle/GameWallet.h"
 #include "battle/MainBuild.h"
 #include "battle/PowerUp.h"
+#include "battle/Rampage.h"
 #include "battle/RandomChest.h"
 #include "battle/SpellsWrapper.h"
 #include "battle/Tower.h"
@@ -55,7 +56,6 @@ constexpr float kPlaceAhead = 3;
 constexpr size_t kSpellCrowd = 14;
 constexpr size_t kRampageCrowd = 6;
 constexpr float kNearCastle = 9;
-constexpr int32_t kRampageMoney = 2500;
 
 bool Shown(const char* name) { return engine::GameObject::Find(name) != nullptr; }
 bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
@@ -102,6 +102,7 @@ void BattleBot::Refresh() {
   castle_ = engine::Object::FindObjectOfType<battle::MainBuild>();
   towers_ = engine::Object::FindObjectOfType<battle::TowerWrapper>();
   spells_ = engine::Object::FindObjectOfType<battle::SpellsWrapper>();
+  rampage_ = engine::Object::FindObjectOfType<battle::Rampage>();
   dragStep_ = 0;
   draggedMarker_ = nullptr;
   const auto* screen = engine::Object::FindObjectOfType<meta::GameUI>();
@@ -274,14 +275,17 @@ void BattleBot::ContinueDrag() {
 }
 
 bool BattleBot::StartRampage() {
-  if (wallet_->GetMoney() < kRampageMoney || now_ < nextSpellAt_) return false;
+  if (rampage_ == nullptr || now_ < nextSpellAt_) return false;
+  const auto line = static_cast<size_t>(Draw(2));
+  // The line's button charges its price, then the rampage its own cost (the price tag shows both).
+  if (wallet_->GetMoney() < rampage_->price[line] + battle::Rampage::kLineCost[line] + kTowerReserve) return false;
   const base::Vector3 castle = castle_->transform()->position();
   size_t near = 0;
   for (battle::Enemy* enemy : enemies_) {
     if (Distance(enemy->transform()->position(), castle) < kNearCastle * kNearCastle) ++near;
   }
   if (near < kRampageCrowd) return false;
-  if (!Press("Rampage" + std::to_string(Draw(2)))) return false;
+  if (!Press("Rampage" + std::to_string(line))) return false;
   ++counts_.rampages;
   nextSpellAt_ = now_ + kSpellPause;
   return true;

@@ -13,6 +13,7 @@
 
 namespace battle {
 class Enemy;
+class Rampage;
 class SpellsWrapper;
 class GameWallet;
 class MainBuild;
@@ -90,6 +91,7 @@ class BattleBot {
   battle::MainBuild* castle_ = nullptr;
   battle::TowerWrapper* towers_ = nullptr;
   battle::SpellsWrapper* spells_ = nullptr;
+  battle::Rampage* rampage_ = nullptr;
   engine::GameObject* deadWindow_ = nullptr;
   engine::GameObject* pauseWindow_ = nullptr;
   engine::GameObject* menuScreen_ = nullptr;
