@@ -42,8 +42,8 @@ constexpr double kSpellPause = 4;
 constexpr double kRareLookPause = 1;
 // Looks at the death window a moment before taking the continue.
 constexpr double kDeathPause = 1.5;
-// Money kept back for spells when buying towers.
-constexpr int32_t kTowerReserve = 150;
+// Money kept back for spells when buying towers and rampages.
+constexpr int32_t kReserve = 150;
 // Tower kinds: the gold mine first (it pays for the rest), then the others.
 constexpr int32_t kGoldMine = 2;
 constexpr std::array<int32_t, 3> kOtherTowers{1, 3, 0};
@@ -60,7 +60,8 @@ constexpr float kNearCastle = 9;
 bool Shown(const char* name) { return engine::GameObject::Find(name) != nullptr; }
 bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
 
-float Distance(base::Vector3 a, base::Vector3 b) {
+// Squared distance on the ground (x, z).
+float Distance2(base::Vector3 a, base::Vector3 b) {
   const float dx = a.x - b.x;
   const float dz = a.z - b.z;
   return dx * dx + dz * dz;
@@ -158,6 +159,12 @@ void BattleBot::BeforeFrame(double gameSeconds) {
     if (!Shown(draggedMarker_)) ++counts_.placements;
     draggedMarker_ = nullptr;
   }
+  if (towers_ != nullptr) {
+    int32_t busy = 0;
+    for (int32_t slot : towers_->towersBusy) busy += slot;
+    if (busy > busySlots_) counts_.towersBuilt += busy - busySlots_;
+    busySlots_ = busy;
+  }
 
   if (battle::MainBuild::Isdead()) {
     if (deadSince_ < 0) deadSince_ = now_;
@@ -190,12 +197,6 @@ void BattleBot::BeforeFrame(double gameSeconds) {
     if (Shown("TowerBuildMenu")) Press("Build" + std::to_string(kind));
     return;
   }
-  if (towers_ != nullptr) {
-    int32_t busy = 0;
-    for (int32_t slot : towers_->towersBusy) busy += slot;
-    if (busy > busySlots_) counts_.towersBuilt += busy - busySlots_;
-    busySlots_ = busy;
-  }
   enemies_ = engine::Object::FindObjectsOfType<battle::Enemy>();
   std::erase_if(enemies_, [](const battle::Enemy* enemy) { return enemy->isdead; });
   if (StartDrag()) return;
@@ -222,10 +223,9 @@ bool BattleBot::BuildTower() {
   const int32_t kind = hasMine ? kOtherTowers[Draw(kOtherTowers.size())] : kGoldMine;
   if (static_cast<size_t>(kind) >= towers_->_towerButtonInfo.size()) return false;
   const int32_t price = towers_->_towerButtonInfo[static_cast<size_t>(kind)]->price;
-  if (wallet_->GetMoney() < price + kTowerReserve) return false;
+  if (wallet_->GetMoney() < price + kReserve) return false;
   if (!Press("TowerSlotButton" + std::to_string(freeSlot))) return false;
   pendingKind_ = kind;
-  pendingSlot_ = freeSlot;
   nextActionAt_ = now_ + kPopupPause;
   return true;
 }
@@ -242,10 +242,10 @@ bool BattleBot::StartDrag() {
   const base::Vector3 castle = castle_->transform()->position();
   const battle::Enemy* nearest =
       *std::min_element(enemies_.begin(), enemies_.end(), [&castle](const battle::Enemy* a, const battle::Enemy* b) {
-        return Distance(a->transform()->position(), castle) < Distance(b->transform()->position(), castle);
+        return Distance2(a->transform()->position(), castle) < Distance2(b->transform()->position(), castle);
       });
   base::Vector3 at = nearest->transform()->position();
-  const float length = std::sqrt(Distance(at, castle));
+  const float length = std::sqrt(Distance2(at, castle));
   if (length > kPlaceAhead) {
     at.x += (castle.x - at.x) / length * kPlaceAhead;
     at.z += (castle.z - at.z) / length * kPlaceAhead;
@@ -278,11 +278,11 @@ bool BattleBot::StartRampage() {
   if (rampage_ == nullptr || now_ < nextSpellAt_) return false;
   const auto line = static_cast<size_t>(Draw(2));
   // The line's button charges its price, then the rampage its own cost (the price tag shows both).
-  if (wallet_->GetMoney() < rampage_->price[line] + battle::Rampage::kLineCost[line] + kTowerReserve) return false;
+  if (wallet_->GetMoney() < rampage_->price[line] + battle::Rampage::kLineCost[line] + kReserve) return false;
   const base::Vector3 castle = castle_->transform()->position();
   size_t near = 0;
   for (battle::Enemy* enemy : enemies_) {
-    if (Distance(enemy->transform()->position(), castle) < kNearCastle * kNearCastle) ++near;
+    if (Distance2(enemy->transform()->position(), castle) < kNearCastle * kNearCastle) ++near;
   }
   if (near < kRampageCrowd) return false;
   if (!Press("Rampage" + std::to_string(line))) return false;
@@ -319,7 +319,7 @@ bool BattleBot::TapSomethingOnTheField() {
     const base::Vector3 screen = camera->WorldToScreenPoint(at);
     const base::Vector2 point{screen.x, screen.y};
     if (screen.z <= 0 || point.x < 0 || point.y < 0 || point.x >= width || point.y >= height) return;
-    candidates.push_back({point, Distance(at, castle), priority});
+    candidates.push_back({point, Distance2(at, castle), priority});
   };
   // Coins, chests and bosses are rare: a look for them once a second is enough.
   if (now_ >= nextRareLookAt_) {

@@ -75,7 +75,6 @@ class BattleBot {
   double deadSince_ = -1;
   // Set between opening a tower slot's menu and pressing the kind to build.
   int32_t pendingKind_ = -1;
-  int32_t pendingSlot_ = -1;
   int32_t busySlots_ = 0;
   // 0: no drag; 1 to 3: the steps of the drag under way.
   int dragStep_ = 0;
