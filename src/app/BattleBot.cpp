@@ -137,6 +137,8 @@ bool BattleBot::Press(const std::string& name) {
     nextActionAt_ = now_ + kButtonPause;
     return true;
   }
+  // Nothing to press: the finger looks again after the usual pause.
+  nextActionAt_ = now_ + kButtonPause;
   return false;
 }
 
@@ -166,7 +168,17 @@ void BattleBot::BeforeFrame(double gameSeconds) {
     busySlots_ = busy;
   }
 
-  if (battle::MainBuild::Isdead()) {
+  const bool dead = battle::MainBuild::Isdead();
+  if (dead || now_ >= nextWindowLookAt_) {
+    // The chest window opens on a tap of a chest and lies over every other window: closed
+    // first. It opens only on a tap, so a look once a second is enough while the run goes on.
+    nextWindowLookAt_ = now_ + kRareLookPause;
+    if (Shown("ChestWindow")) {
+      Press("CloseChest");
+      return;
+    }
+  }
+  if (dead) {
     if (deadSince_ < 0) deadSince_ = now_;
     if (now_ - deadSince_ >= kDeathPause && Shown(deadWindow_) && Press("ContinueButton")) ++counts_.continues;
     return;
@@ -175,14 +187,6 @@ void BattleBot::BeforeFrame(double gameSeconds) {
   if (Shown(menuScreen_)) {
     if (Press("StartButton")) ++counts_.runsStarted;
     return;
-  }
-  if (now_ >= nextWindowLookAt_) {
-    // The chest window opens only on a tap of a chest: a look once a second is enough.
-    nextWindowLookAt_ = now_ + kRareLookPause;
-    if (Shown("ChestWindow")) {
-      Press("CloseChest");
-      return;
-    }
   }
   if (Shown(pauseWindow_)) {
     Press("ResumeButton");
