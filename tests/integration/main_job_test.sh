@@ -88,6 +88,10 @@ expect "$report" '"seed": 5'
 expect "$report" '"gameSeconds": 180.0'
 expect "$report" '"exitCode": 0'
 expect "$report" '"stoppedBy": null'
+# The castle fell within the three minutes, and the bot took the continue each time.
+falls=$(grep -oE '"castleFalls": [0-9]+' <<<"$report" | grep -oE '[0-9]+$')
+continues=$(grep -oE '"continues": [0-9]+' <<<"$report" | grep -oE '[0-9]+$')
+[ "$falls" -ge 1 ] && [ "$continues" -eq "$falls" ] || fail "castle falls $falls, continues $continues"
 
 # Scene data naming a missing enemy kind, or a level without waves, stops the start: exit 3 and
 # a message naming the file and the field.
