@@ -26,7 +26,7 @@ std::string Footer() {
   return fmt::format(
       "\nAssets are looked for in this order: --assets, then BRINDLEKEEP_ASSETS, then\n"
       "<program dir>/../share/brindlekeep.\n"
-      "Progress goes to stderr, the summary and its verdict line to stdout.\n\n{}\n{}",
+      "Progress goes to stderr, the summary to stdout.\n\n{}\n{}",
       kEnvironmentHelp, kExitCodeHelp);
 }
 
@@ -99,12 +99,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   cli.add_option("--assets,--assets-dir", line.assetsFlag, "Folder of the packaged assets")
       ->type_name("DIR")
       ->default_str("$BRINDLEKEEP_ASSETS, else <program dir>/../share/brindlekeep");
-  cli.add_option("--seed", seed, "Seed of the engine's random generator, 0 to 2^64-1")
+  cli.add_option("--seed", seed, "Seed of the engine's random generator and of the bot, 0 to 2^64-1")
       ->type_name("N")
       ->capture_default_str();
   cli.add_option("--report", line.reportFile, "Also write the summary as JSON to this file")->type_name("FILE.json");
   auto* quiet = cli.add_flag("--quiet", line.quiet, "Print no progress: only the summary, and errors on stderr");
-  cli.add_flag("--verbose", line.run.verbose, "Print every framework and SDK bridge log line as progress")
+  cli.add_flag("--verbose", line.run.verbose, "With --framework-report: print every framework and SDK bridge log line as progress")
       ->excludes(quiet);
 
   auto* screenshot = cli.add_option("--screenshot", line.screenshotFile,
