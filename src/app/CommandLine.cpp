@@ -104,7 +104,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
       ->capture_default_str();
   cli.add_option("--report", line.reportFile, "Also write the summary as JSON to this file")->type_name("FILE.json");
   auto* quiet = cli.add_flag("--quiet", line.quiet, "Print no progress: only the summary, and errors on stderr");
-  cli.add_flag("--verbose", line.run.verbose, "With --framework-report: print every framework and SDK bridge log line as progress")
+  cli.add_flag("--verbose", line.run.verbose,
+               "With --framework-report: print every framework and SDK bridge log line as progress")
       ->excludes(quiet);
 
   auto* screenshot = cli.add_option("--screenshot", line.screenshotFile,
