@@ -102,14 +102,11 @@ for case in "missing kind" "no waves"; do
     sed -i 's/"goblins_t0"/"no_such_group"/' "$assets/battle/quests.json"
     field="battle/quests.json: quests[0].WavePrefabs"
   else
-    python3 - "$assets/battle/quests.json" <<'PY'
-import json, sys
-path = sys.argv[1]
-data = json.load(open(path))
-data["quests"][2]["WavePrefabs"] = []
-json.dump(data, open(path, "w"))
-PY
-    field="battle/quests.json: quests[2]"
+    # The third level's wave list emptied.
+    awk '/"WavePrefabs": \[/ && ++n == 3 { print "   \"WavePrefabs\": [],"; skip = 1; next }
+         skip { if (/\]/) skip = 0; next } { print }' "$assets/battle/quests.json" >"$assets/quests.json"
+    mv "$assets/quests.json" "$assets/battle/quests.json"
+    field="battle/quests.json: quests[2].WavePrefabs"
   fi
   status=0
   err=$("$game" --assets "$assets" --data-dir "$work/broken" --minutes 1 2>&1 >/dev/null) || status=$?
