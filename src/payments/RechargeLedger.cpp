@@ -4,12 +4,14 @@
 #include <cctype>
 #include <utility>
 
-#include "core/PlayerPrefsMgr.h"
+#include "platform/engine/PlayerPrefs.h"
 
 namespace payments {
 namespace {
 
-using Master::PlayerPrefsMgr;
+// Written to the store directly, like the wallet's gems it goes with: the sign-in key move of
+// PlayerPrefsMgr rewrites every key set through it.
+using engine::PlayerPrefs;
 
 std::vector<std::string> Split(const std::string& text) {
   std::vector<std::string> out;
@@ -41,8 +43,8 @@ bool Has(const std::vector<std::string>& ids, const std::string& id) {
 
 RechargeLedger::RechargeLedger(std::string accountId)
     : _accountId(std::move(accountId)),
-      _claiming(Split(PlayerPrefsMgr::GetString(kClaimingKey + _accountId))),
-      _credited(Split(PlayerPrefsMgr::GetString(kCreditedKey + _accountId))) {}
+      _claiming(Split(PlayerPrefs::GetString(kClaimingKey + _accountId))),
+      _credited(Split(PlayerPrefs::GetString(kCreditedKey + _accountId))) {}
 
 bool RechargeLedger::IsOrderId(const std::string& text) {
   if (text.empty() || text.size() > 64) return false;
@@ -81,8 +83,8 @@ void RechargeLedger::Drop(const std::string& orderId) {
 }
 
 void RechargeLedger::Store() const {
-  PlayerPrefsMgr::SetString(kClaimingKey + _accountId, Join(_claiming));
-  PlayerPrefsMgr::SetString(kCreditedKey + _accountId, Join(_credited));
+  PlayerPrefs::SetString(kClaimingKey + _accountId, Join(_claiming));
+  PlayerPrefs::SetString(kCreditedKey + _accountId, Join(_credited));
 }
 
 }  // namespace payments

@@ -385,6 +385,7 @@ void WebPayManager::DoSendRequest(PayNetType type, std::string body, OnResponse 
 
 engine::Routine WebPayManager::RequestRoutine(PayNetType type, std::string body, OnResponse onResponse, bool tips) {
   auto& hooks = WebPayHooks::Of();
+  ++_inFlight;
   if (tips) {
     _isRequesting = true;
     if (hooks.showRequestingTips) hooks.showRequestingTips();
@@ -416,6 +417,7 @@ engine::Routine WebPayManager::RequestRoutine(PayNetType type, std::string body,
     if (hooks.hideRequestingTips) hooks.hideRequestingTips();
     _isRequesting = false;
   }
+  --_inFlight;
   if (onResponse) onResponse(bytes);
 }
 

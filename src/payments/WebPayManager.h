@@ -75,6 +75,8 @@ class WebPayManager : public engine::MonoBehaviour {
   void SaveGemNum(int32_t count);
 
   bool isRequesting() const { return _isRequesting; }
+  // Reward requests (list, claim, history) still running.
+  int32_t inFlight() const { return _inFlight; }
   const std::string& url(PayNetType type);
 
   void Awake() override;
@@ -94,6 +96,7 @@ class WebPayManager : public engine::MonoBehaviour {
   int32_t _payGoodsId = 0;
   OnPayOk _onPayOk;
   bool _isRequesting = false;
+  int32_t _inFlight = 0;
   std::map<PayNetType, std::string> _urls;
   // While a claim reply is credited the wallet's upload waits for the store flush.
   bool _crediting = false;
