@@ -164,7 +164,7 @@ void Server::Impl::Serve() {
   // The body is read here, not by the library: it caps url-encoded forms far below kMaxBody.
   // The payment page's own POST is a form the page handlers read.
   http->Post(R"(/(?!admin/|hpay/page/).*)", [this](const httplib::Request& request, httplib::Response& response,
-                                        const httplib::ContentReader& reader) {
+                                                   const httplib::ContentReader& reader) {
     if (!router->Knows(request.path)) {
       response.status = 404;
       return;

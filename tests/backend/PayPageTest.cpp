@@ -18,13 +18,14 @@ constexpr const char* kHostileChannel = "card\"><img src=x onerror=alert(1)>";
 class PayPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    backend = std::make_unique<Backend>(StorageKind::Sqlite, [](ServerOptions& o) { o.payConfigJson = kHostileConfig; });
+    backend =
+        std::make_unique<Backend>(StorageKind::Sqlite, [](ServerOptions& o) { o.payConfigJson = kHostileConfig; });
     std::tie(id, token) = backend->NewAccount();
   }
   std::string NewOrder() {
-    Json record{{"amount", "4.99"},           {"currency", "USD"},
-                {"channel", kHostileChannel}, {"account_info", {{"user_id", id}}},
-                {"item_type", 1},             {"item_count", 500}};
+    Json record{
+        {"amount", "4.99"}, {"currency", "USD"}, {"channel", kHostileChannel}, {"account_info", {{"user_id", id}}},
+        {"item_type", 1},   {"item_count", 500}};
     Reply link = backend->Post("/hpay/link", record, token);
     EXPECT_EQ(link.code, 200) << link.message;
     return link.data.value("ks", "");
@@ -86,9 +87,10 @@ TEST_F(PayPageTest, TheLanguageComesFromTheQueryThenTheBrowser) {
     const char* accept;
     const char* shows;
   };
-  for (const Case& c : {Case{"", "", "Pay"}, Case{"", "zh-CN,zh;q=0.9,en;q=0.8", "支付"},
-                        Case{"?lang=zh", "en-US", "支付"}, Case{"?uniwebview=1&lang=en", "zh-CN", "Waiting for payment"},
-                        Case{"", "en-GB,zh;q=0.5", "Waiting for payment"}}) {
+  for (const Case& c :
+       {Case{"", "", "Pay"}, Case{"", "zh-CN,zh;q=0.9,en;q=0.8", "支付"}, Case{"?lang=zh", "en-US", "支付"},
+        Case{"?uniwebview=1&lang=en", "zh-CN", "Waiting for payment"},
+        Case{"", "en-GB,zh;q=0.5", "Waiting for payment"}}) {
     auto html = Page(order, c.query, c.accept)->body;
     EXPECT_NE(html.find(std::string(">") + c.shows + "<"), std::string::npos) << c.query << " / " << c.accept;
     EXPECT_EQ(html.find("lang=\"zh-CN\"") != std::string::npos, std::string(c.shows) == "支付")

@@ -57,8 +57,8 @@ class Driver {
     wallet_ = engine::GameObject::Create("Wallet")->AddComponent<battle::GameWallet>();
     Frame();
 
-    const std::string email = "e2e-" + std::to_string(std::chrono::system_clock::now().time_since_epoch().count()) +
-                              "@example.com";
+    const std::string email =
+        "e2e-" + std::to_string(std::chrono::system_clock::now().time_since_epoch().count()) + "@example.com";
     if (!SignIn(email)) return Fail("log-in");
     const std::string page = PageAddress();
     if (page.empty()) return Fail("payment page");
@@ -117,7 +117,8 @@ class Driver {
     account::LoginNetSendLogin login;
     login.email = email;
     login.password = reg.password;
-    manager.SendLogin(login, [&](const auto& r) { logged = r.code; }, false);
+    manager.SendLogin(
+        login, [&](const auto& r) { logged = r.code; }, false);
     return Until([&] { return logged.has_value(); }) && *logged == 200;
   }
 
