@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../EngineFixture.h"
+#include "platform/engine/LogCapture.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/audio/SdlMixerBackend.h"
