@@ -6,6 +6,7 @@
 #include "platform/uitk/GTextField.h"
 #include "platform/uitk/PackageItem.h"
 #include "platform/uitk/Stage.h"
+#include "platform/uitk/detail/TitleField.h"
 
 namespace uitk {
 
@@ -64,32 +65,11 @@ void GButton::UpdateIcon() {
   if (GObject* i = GetChild("icon")) i->icon(_selected && !_selectedIcon.empty() ? _selectedIcon : _icon);
 }
 
-GTextField* GButton::GetTextField() const {
-  GObject* t = GetChild("title");
-  if (t == nullptr) return nullptr;
-  if (GTextField* tf = t->asTextField()) return tf;
-  if (GLabel* l = t->asLabel()) return l->GetTextField();
-  if (GButton* b = t->asButton()) return b->GetTextField();
-  return nullptr;
-}
-
-Color GButton::titleColor() const {
-  const GTextField* tf = GetTextField();
-  return tf != nullptr ? tf->color() : Color{0, 0, 0, 1};
-}
-
-void GButton::titleColor(Color value) {
-  if (GTextField* tf = GetTextField()) tf->color(value);
-}
-
-int GButton::titleFontSize() const {
-  const GTextField* tf = GetTextField();
-  return tf != nullptr ? tf->fontSize() : 0;
-}
-
-void GButton::titleFontSize(int value) {
-  if (GTextField* tf = GetTextField()) tf->fontSize(value);
-}
+GTextField* GButton::GetTextField() const { return detail::TitleField(*this); }
+Color GButton::titleColor() const { return detail::TitleColor(*this); }
+void GButton::titleColor(Color value) { detail::TitleColor(*this, value); }
+int GButton::titleFontSize() const { return detail::TitleFontSize(*this); }
+void GButton::titleFontSize(int value) { detail::TitleFontSize(*this, value); }
 
 void GButton::selected(bool value) {
   if (_mode == ButtonMode::Common || value == _selected) return;

@@ -3,6 +3,7 @@
 #include "platform/uitk/GButton.h"
 #include "platform/uitk/GTextField.h"
 #include "platform/uitk/PackageItem.h"
+#include "platform/uitk/detail/TitleField.h"
 
 namespace uitk {
 
@@ -27,32 +28,11 @@ void GLabel::icon(std::string value) {
   if (GObject* i = GetChild("icon")) i->icon(std::move(value));
 }
 
-GTextField* GLabel::GetTextField() const {
-  GObject* t = GetChild("title");
-  if (t == nullptr) return nullptr;
-  if (GTextField* tf = t->asTextField()) return tf;
-  if (GLabel* l = t->asLabel()) return l->GetTextField();
-  if (GButton* b = t->asButton()) return b->GetTextField();
-  return nullptr;
-}
-
-Color GLabel::titleColor() const {
-  const GTextField* tf = GetTextField();
-  return tf != nullptr ? tf->color() : Color{0, 0, 0, 1};
-}
-
-void GLabel::titleColor(Color value) {
-  if (GTextField* tf = GetTextField()) tf->color(value);
-}
-
-int GLabel::titleFontSize() const {
-  const GTextField* tf = GetTextField();
-  return tf != nullptr ? tf->fontSize() : 0;
-}
-
-void GLabel::titleFontSize(int value) {
-  if (GTextField* tf = GetTextField()) tf->fontSize(value);
-}
+GTextField* GLabel::GetTextField() const { return detail::TitleField(*this); }
+Color GLabel::titleColor() const { return detail::TitleColor(*this); }
+void GLabel::titleColor(Color value) { detail::TitleColor(*this, value); }
+int GLabel::titleFontSize() const { return detail::TitleFontSize(*this); }
+void GLabel::titleFontSize(int value) { detail::TitleFontSize(*this, value); }
 
 void GLabel::ConstructFromResource(const PackageItem* item) {
   GComponent::ConstructFromResource(item);
