@@ -100,7 +100,7 @@ void Boss::Update() {
       _blowPending = false;
       if (WarriorAttack_1* target = AttackTarget.get()) {
         target->TakeDamage(_attack);
-        if (_AttackParticle != nullptr) _AttackParticle->Play();
+        if (_AttackParticle != nullptr) _AttackParticle->Play(false);
       }
     }
   }
@@ -151,11 +151,11 @@ void Boss::TakeDamage(int32_t damage, int32_t type) {
   _flashing = true;
   _flashTimer = 0.2f;
   if (_health <= 0) {
-    if (_deadParticles != nullptr) _deadParticles->Play();
+    if (_deadParticles != nullptr) _deadParticles->Play(false);
     // A tap kill (type 5) leaves the live count as it was.
     if (type <= 1) {
       if (_questManager != nullptr) _questManager->TempCouner(-1);
-      if (tapParticleDamage != nullptr) tapParticleDamage->Play();
+      if (tapParticleDamage != nullptr) tapParticleDamage->Play(false);
     }
     BattleState::Get().countUnit += 1;
     if (_wallet != nullptr) _wallet->SetMoney(2);

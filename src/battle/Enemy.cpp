@@ -192,7 +192,7 @@ void Enemy::Die(int32_t type) {
   if (_boxCollider != nullptr) _boxCollider->enabled(false);
   if (SkeletDead != nullptr) {
     if (isBomber) {
-      if (auto* effect = SkeletDead->GetComponent<engine::ParticleSystem>()) effect->Play();
+      if (auto* effect = SkeletDead->GetComponent<engine::ParticleSystem>()) effect->Play(false);
     } else {
       engine::GameObject* effect = engine::Instantiate(*SkeletDead);
       effect->transform()->position(transform()->position());
@@ -201,7 +201,7 @@ void Enemy::Die(int32_t type) {
     }
   } else if (DeadParticles != nullptr) {
     DeadParticles->transform()->position(transform()->position());
-    DeadParticles->Play();
+    DeadParticles->Play(false);
   }
   if (_agent != nullptr) {
     _agent->isStopped(true);

@@ -22,7 +22,7 @@ void Mine::OnTriggerEnter(engine::Collider* other) {
   _spent = true;
   if (explosionMine != nullptr) {
     explosionMine->transform()->position(transform()->position());
-    explosionMine->Play();
+    explosionMine->Play(false);
   }
   enemy->TakeDamage(BattleState::Get().damage + 500, 0);
   engine::Destroy(gameObject());
@@ -61,7 +61,7 @@ void StunDetected::OnTriggerEnter(engine::Collider* other) {
   if (particleMissile != nullptr) {
     const base::Vector3 way = enemy->transform()->position() - particleMissile->transform()->position();
     particleMissile->transform()->localEulerAngles(engine::Quaternion::LookRotation(way).eulerAngles());
-    particleMissile->Play();
+    particleMissile->Play(false);
   }
   if (_boxCollider != nullptr) _boxCollider->enabled(false);
   _isActive = true;
@@ -71,7 +71,7 @@ void StunDetected::Idle() {
   _isActive = false;
   _triggerEnemy = nullptr;
   if (_boxCollider != nullptr) _boxCollider->enabled(true);
-  if (particleMissile != nullptr) particleMissile->Stop();
+  if (particleMissile != nullptr) particleMissile->Stop(false);
 }
 
 void StunDetected::Update() {
@@ -108,7 +108,7 @@ void BombWrapper::Explode() {
     boolParticle->transform()->SetParent(nullptr, true);
     boolParticle->transform()->position(transform()->position() + base::Vector3{0, 1.2f, 0});
     boolParticle->SetActive(true);
-    if (auto* effect = boolParticle->GetComponent<engine::ParticleSystem>()) effect->Play();
+    if (auto* effect = boolParticle->GetComponent<engine::ParticleSystem>()) effect->Play(false);
     engine::Destroy(boolParticle, 6);
   }
   audioSource.Play();

@@ -21,7 +21,7 @@ void Mortira::Start() { _timer = engine::Random::Range(8.0f, 10.0f); }
 void Mortira::Update() {
   if (!BattleState::Get().IsGame) return;
   if (_timer <= 0) {
-    if (particle != nullptr) particle->Play();
+    if (particle != nullptr) particle->Play(false);
     if (_animator != nullptr) _animator->SetTrigger("attack");
     _audioSource.Play();
     _timer = attackTImer;

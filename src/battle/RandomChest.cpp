@@ -71,7 +71,7 @@ void ChestPickUp::PickUp() {
   if (auto* collider = GetComponent<engine::Collider>()) collider->enabled(false);
   if (PickUpCHestParticle != nullptr) {
     PickUpCHestParticle->transform()->position(transform()->position());
-    PickUpCHestParticle->Play();
+    PickUpCHestParticle->Play(false);
   }
   engine::Destroy(gameObject());
 }

@@ -128,9 +128,9 @@ void SpellsWrapper::UseIce(int32_t price) {
 }
 
 engine::Routine SpellsWrapper::IceFor() {
-  if (_iceParticles != nullptr) _iceParticles->Play();
+  if (_iceParticles != nullptr) _iceParticles->Play(false);
   co_await engine::WaitForSeconds{25};
-  if (_iceParticles != nullptr) _iceParticles->Stop();
+  if (_iceParticles != nullptr) _iceParticles->Stop(false);
 }
 
 }  // namespace battle

@@ -59,7 +59,7 @@ void WarriorAttack_1::SetColliders(bool on) {
 }
 
 void WarriorAttack_1::PlayEffect(engine::ParticleSystem* effect) {
-  if (effect != nullptr) effect->Play();
+  if (effect != nullptr) effect->Play(false);
 }
 
 void WarriorAttack_1::CheckWarriorAmmunition() {
@@ -139,7 +139,7 @@ void WarriorAttack_1::TakeDamage(int32_t damage) {
     SetColliders(false);
     isdead = true;
     if (_warriorsUpgrades != nullptr) _warriorsUpgrades->SetActive(false);
-    if (_particle_Rampage != nullptr) _particle_Rampage->Stop();
+    if (_particle_Rampage != nullptr) _particle_Rampage->Stop(false);
     _isRampage = false;
     PlayEffect(_psDead);
   }
@@ -157,7 +157,7 @@ void WarriorAttack_1::CheckStats(int32_t healthValue, int32_t attackValue, float
     _startAttack = attackValue;
     if (_warriorsUpgrades != nullptr) _warriorsUpgrades->SetActive(true);
   } else {
-    if (_particle_Rampage != nullptr) _particle_Rampage->Stop();
+    if (_particle_Rampage != nullptr) _particle_Rampage->Stop(false);
     _isRampage = false;
   }
   PlayEffect(_particleUpgrade);

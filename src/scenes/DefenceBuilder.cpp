@@ -56,6 +56,7 @@ void BuildWarrior(meta::WarriorsCoreUpgrade& line, engine::GameObject* lineObjec
   engine::Renderer* skin = AddBody(model, {0.9f, 1.8f, 0.9f}, color, true);
   auto* warrior = object->AddComponent<battle::WarriorAttack_1>();
   warrior->_animator = model->AddComponent<engine::Animator>();
+  DeclareParameters(warrior->_animator, {}, {"attack", "attack1", "attack2"});
   for (size_t piece = 0; piece < warrior->_warriorAmmunition.size(); ++piece) {
     engine::GameObject* item =
         Make("Ammunition" + std::to_string(piece), model, {0, 0.4f * static_cast<float>(piece), 0});
@@ -74,7 +75,7 @@ void BuildWarrior(meta::WarriorsCoreUpgrade& line, engine::GameObject* lineObjec
   warrior->_boxCollider->enabled(false);
   auto* capsule = object->AddComponent<engine::CapsuleCollider>();
   capsule->isTrigger(true);
-  capsule->radius(0.5f);
+  capsule->radius(0.3f);
   capsule->height(2);
   capsule->center({0, 1, 0});
   capsule->enabled(false);
@@ -117,6 +118,7 @@ engine::GameObject* BuildMortarAt(engine::GameObject* parent, const std::string&
   auto* mortar = object->AddComponent<battle::Mortira>();
   mortar->attackTImer = data.attackTImer;
   mortar->_animator = object->AddComponent<engine::Animator>();
+  DeclareParameters(mortar->_animator, {}, {"attack"});
   // The shell falls on the area ahead: a burst from above, carrying the damage.
   engine::GameObject* shell =
       Make("Shell", object, target - object->transform()->position() + battle::Vector3{0, 8, 0});
@@ -145,7 +147,10 @@ void BuildTowers(BattleSceneParts& parts) {
     for (const battle::TowerKindData& kind : parts.data->towerKinds) {
       engine::GameObject* shown = Make(kind.name, slotObject);
       AddBody(shown, {2, 3, 2}, kind.id == battle::Tower::kHealer ? palette::kHeal : palette::kTower);
-      if (kind.id == battle::Tower::kGoldMine) tower->_coinAddAnim = shown->AddComponent<engine::Animator>();
+      if (kind.id == battle::Tower::kGoldMine) {
+        tower->_coinAddAnim = shown->AddComponent<engine::Animator>();
+        DeclareParameters(tower->_coinAddAnim, {}, {"in"});
+      }
       if (kind.name == "fire thrower") {
         engine::GameObject* flame = Make("Flame", shown, {0, 1, 1});
         const float yaw = at.x < 0 ? 25.f : -25.f;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/Transform.h"
+#include "platform/engine/animation/Animator.h"
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/rendering/Material.h"
 #include "platform/engine/rendering/Renderer.h"
@@ -65,6 +66,15 @@ engine::ParticleSystem* AddFoeEmitter(engine::GameObject* object, float rate, fl
   emitter->collision().collidesWithTriggers = true;
   emitter->collision().lifetimeLoss = 1;
   return emitter;
+}
+
+void DeclareParameters(engine::Animator* animator, std::initializer_list<const char*> bools,
+                       std::initializer_list<const char*> triggers) {
+  for (const char* name : bools) animator->SetBool(name, false);
+  for (const char* name : triggers) animator->ResetTrigger(name);
+  animator->ClearEvents();
+  // Units fire every second or so for the whole run: no record of it is kept.
+  animator->historyLimit(0);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 
 namespace engine {
+class Animator;
 class Button;
 class Image;
 class Material;
@@ -55,6 +57,11 @@ std::shared_ptr<engine::Material> MaterialOf(const std::string& name, Color colo
 engine::ParticleSystem* AddEffect(engine::GameObject* object, int32_t burst = 20);
 // A particle emitter whose particles hit foes (and die on the hit).
 engine::ParticleSystem* AddFoeEmitter(engine::GameObject* object, float rate, float speed, float lifetime);
+
+// Declares a unit animator's parameters up front (bools off, triggers reset): copies then
+// carry them, and the first blow of a fight finds its parameter in place. Keeps no record.
+void DeclareParameters(engine::Animator* animator, std::initializer_list<const char*> bools,
+                       std::initializer_list<const char*> triggers);
 
 // Screen pieces, in design pixels of 1080 x 1920 (origin bottom-left).
 engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, const std::string& text, float x, float y,

@@ -1,6 +1,7 @@
 #include "scenes/UnitTemplates.h"
 
 #include <cmath>
+#include <string>
 
 #include "battle/Boss.h"
 #include "battle/Destroyer.h"
@@ -49,15 +50,19 @@ engine::GameObject* UnitTemplates::MakeEnemy(engine::GameObject* group, const ba
   engine::GameObject* model = Make("Model", object);
   engine::Renderer* skin = AddBody(model, {1, 1.8f, 1}, palette::kEnemy, true);
   auto* animator = model->AddComponent<engine::Animator>();
+  const std::string run = "run" + std::to_string(kind.runIndex);
+  DeclareParameters(animator, {run.c_str()}, {"attack0"});
   engine::GameObject* hatPoint = Make("HatElement", model, {0, 1.9f, 0});
   auto* body = object->AddComponent<engine::BoxCollider>();
   body->size({1, 2, 1});
   body->center({0, 1, 0});
   auto* agent = object->AddComponent<engine::NavMeshAgent>();
   agent->speed(kind.speed);
-  agent->radius(0.5f);
+  agent->radius(0.4f);
   agent->acceleration(12);
   agent->angularSpeed(360);
+  // A crowd of hundreds: separation alone keeps them apart, and the frame short.
+  agent->obstacleAvoidanceType(engine::ObstacleAvoidanceType::NoObstacleAvoidance);
   auto* enemy = object->AddComponent<battle::Enemy>();
   enemy->_enemyWarrior = _stats.at(kind.name);
   enemy->_animator = animator;
@@ -100,6 +105,7 @@ engine::GameObject* UnitTemplates::MakeBoss(const battle::BossKindData& kind) {
   engine::GameObject* model = Make("Model", object);
   engine::Renderer* skin = AddBody(model, {1.4f, 2.2f, 1.4f}, palette::kBoss, true);
   auto* animator = model->AddComponent<engine::Animator>();
+  DeclareParameters(animator, {"run0"}, {"attack0"});
   auto* box = object->AddComponent<engine::BoxCollider>();
   box->isTrigger(true);
   box->size({1.6f, 2.4f, 1.6f});
