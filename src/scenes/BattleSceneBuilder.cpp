@@ -3,6 +3,7 @@
 #include "battle/GameWallet.h"
 #include "battle/data/BattleDataLoader.h"
 #include "core/base/SystemState.h"
+#include "meta/MetaState.h"
 #include "meta/WindowsUI.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
@@ -41,6 +42,11 @@ bool BattleSceneBuilder::Build() {
   BuildDefences(parts);
   BuildQuestsFromData(parts);
   BuildScreens(parts);
+  if (!BuildMeta(parts)) {
+    State().lastError = meta::MetaState::Get().dataError;
+    engine::Debug::LogError("Battle scene not built: " + State().lastError);
+    return false;
+  }
   for (engine::GameObject* root : parts.roots) root->SetActive(true);
   return true;
 }

@@ -69,5 +69,8 @@ void BuildQuestsFromData(BattleSceneParts& parts);
 void BuildDefences(BattleSceneParts& parts);
 // The menu and battle screens with their windows and buttons.
 void BuildScreens(BattleSceneParts& parts);
+// The meta game (after the screens): session clock, research, income, boosts, exchange.
+// False when its tables cannot be read (the error is in meta::MetaState::dataError).
+bool BuildMeta(BattleSceneParts& parts);
 
 }  // namespace scenes
