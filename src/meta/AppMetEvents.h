@@ -25,8 +25,7 @@ class AppMetEvents : public engine::MonoBehaviour {
   void VideoAdsWatch(const std::string& adType, const std::string& result, const std::string& placement,
                      int32_t connection);
   void IAP(const std::string& id, const std::string& currency, const std::string& price, const std::string& type);
-  void IAP_Gold(const std::string& id, const std::string& currency, const std::string& price,
-                const std::string& type);
+  void IAP_Gold(const std::string& id, const std::string& currency, const std::string& price, const std::string& type);
 
   Parameters eventParameters;
   Parameters lastEvent;

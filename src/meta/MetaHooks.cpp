@@ -15,12 +15,15 @@ void MetaHooks::SaveSessionAndTimers() {
 
 void MetaHooks::Install() {
   battle::BattleHooks& hooks = battle::BattleHooks::Get();
-  if (!hooks.levelStart) hooks.levelStart = [](const char* type, int32_t level, int32_t games) {
-    if (auto* events = engine::FindObjectOfType<AppMetEvents>()) events->LevelStartEvent(type, level, games);
-  };
-  if (!hooks.levelFinish) hooks.levelFinish = [](int32_t level, const char* result, int32_t games, float seconds) {
-    if (auto* events = engine::FindObjectOfType<AppMetEvents>()) events->LevelFinishEvent(level, result, games, seconds);
-  };
+  if (!hooks.levelStart)
+    hooks.levelStart = [](const char* type, int32_t level, int32_t games) {
+      if (auto* events = engine::FindObjectOfType<AppMetEvents>()) events->LevelStartEvent(type, level, games);
+    };
+  if (!hooks.levelFinish)
+    hooks.levelFinish = [](int32_t level, const char* result, int32_t games, float seconds) {
+      if (auto* events = engine::FindObjectOfType<AppMetEvents>())
+        events->LevelFinishEvent(level, result, games, seconds);
+    };
   if (!hooks.saveSessionAndTimers) hooks.saveSessionAndTimers = &MetaHooks::SaveSessionAndTimers;
 }
 

@@ -5,8 +5,9 @@
 
 namespace meta {
 
-void ShowAffordability(int32_t money, int32_t price, engine::GameObject* adsBlockImage, engine::GameObject* priceWrapper,
-                       const std::array<std::string, 2>& buttonSprite, engine::Image* button) {
+void ShowAffordability(int32_t money, int32_t price, engine::GameObject* adsBlockImage,
+                       engine::GameObject* priceWrapper, const std::array<std::string, 2>& buttonSprite,
+                       engine::Image* button) {
   const bool cannotPay = money < price;
   if (adsBlockImage != nullptr) adsBlockImage->SetActive(cannotPay);
   if (priceWrapper != nullptr) priceWrapper->SetActive(!cannotPay);

@@ -13,7 +13,8 @@ class Image;
 
 namespace meta {
 
-void ShowAffordability(int32_t money, int32_t price, engine::GameObject* adsBlockImage, engine::GameObject* priceWrapper,
-                       const std::array<std::string, 2>& buttonSprite, engine::Image* button);
+void ShowAffordability(int32_t money, int32_t price, engine::GameObject* adsBlockImage,
+                       engine::GameObject* priceWrapper, const std::array<std::string, 2>& buttonSprite,
+                       engine::Image* button);
 
 }  // namespace meta
