@@ -50,7 +50,8 @@ void BuildResearch(engine::GameObject* root, engine::GameObject* window, BattleS
   float y = 1180;
   for (const meta::ResearchData& row : data.research) {
     engine::GameObject* object = Make("Research" + std::to_string(row.Id), root);
-    engine::GameObject* holder = row.bonus == "UpgradeCatapults" ? object : BonusHolder(bonuses, row.bonus, parts, earn);
+    engine::GameObject* holder =
+        row.bonus == "UpgradeCatapults" ? object : BonusHolder(bonuses, row.bonus, parts, earn);
     auto* research = object->AddComponent<meta::UpgradeDetails>();
     research->Id = row.Id;
     research->TimeResearch = row.TimeResearch;
@@ -104,7 +105,8 @@ void BuildLineButtons(engine::GameObject* window, BattleSceneParts& parts) {
     line->priceDisplayText[0] = AddLabel(line->priceWrapper, "PriceLabel", "", 560, y, 160, kRowHeight, 32);
     line->adsBlockImage = Make("Block", row);
     AddImage(line->adsBlockImage, "Cover", 740, y, 160, kRowHeight, {0, 0, 0, 0.5f});
-    line->button = AddButton(row, "Buy", 740, y, 160, kRowHeight, [line] { line->Upgrade(); })->gameObject()
+    line->button = AddButton(row, "Buy", 740, y, 160, kRowHeight, [line] { line->Upgrade(); })
+                       ->gameObject()
                        ->GetComponent<engine::Image>();
     y -= kRowHeight;
   }
