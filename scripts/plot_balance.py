@@ -132,7 +132,7 @@ def main(argv):
     panel(canvas, MARGIN_T + PANEL_H + GAP, "RUN LENGTH (MINUTES) BY MINUTES PLAYED", lengths, x_max * 1.02,
           length_max * 1.15)
     for i, rep in enumerate(reports):
-        canvas.text(WIDTH - 200, MARGIN_T + 10 + 16 * i, "SEED " + str(rep.get("seed", i)), COLOURS[i % len(COLOURS)])
+        canvas.text(WIDTH - 200, MARGIN_T + PANEL_H - 44 + 16 * i, "SEED " + str(rep.get("seed", i)), COLOURS[i % len(COLOURS)])
     with open(argv[-1], "wb") as f:
         f.write(canvas.png())
     return 0
