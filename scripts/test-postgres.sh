@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the back end's storage tests once more against PostgreSQL: installs the server from the
 # Debian archive when it is missing, starts a throw-away cluster as an unprivileged user on a
-# free port, runs the tests that honour BK_TEST_PG, and stops the cluster again.
+# free port, runs the back end's storage tests and the account client's tests on it, and stops
+# the cluster again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/progress.sh
@@ -31,6 +32,15 @@ if BK_TEST_PG="$conninfo" bk_step "postgres: running the storage tests against P
     echo "postgres: some PostgreSQL tests were skipped although a cluster was given" >&2
     exit 1
   fi
+else
+  exit 1
+fi
+
+# The account client's tests against a server that stores in PostgreSQL (a schema per test).
+log=build/logs/ctest-postgres-account.log
+if BK_TEST_PG="$conninfo" BK_TEST_STORAGE=postgres bk_step "postgres: running the account client's tests on it" \
+    "$log" ctest --test-dir build --output-on-failure -L "^account$" -LE one-process --parallel "$(bk_jobs)" --timeout 300; then
+  grep -E "tests passed" "$log" | sed 's/^/postgres: /' >&2
 else
   exit 1
 fi

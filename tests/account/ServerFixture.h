@@ -3,11 +3,15 @@
 // SDK bridge is a recording one that hands out a device id for visitor log-ins.
 #pragma once
 
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <pqxx/pqxx>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,21 @@
 
 namespace accounttest {
 
+// With BK_TEST_STORAGE=postgres and BK_TEST_PG (a conninfo), the server stores in PostgreSQL,
+// each fixture in a schema of its own; otherwise in a fresh SQLite file.
+inline std::string PostgresSchemaConninfo() {
+  const char* conninfo = std::getenv("BK_TEST_PG");
+  const char* kind = std::getenv("BK_TEST_STORAGE");
+  if (conninfo == nullptr || kind == nullptr || std::string(kind) != "postgres") return {};
+  static std::atomic<int> next{0};
+  const std::string schema = "account_test_" + std::to_string(getpid()) + "_" + std::to_string(next++);
+  pqxx::connection connection(conninfo);
+  pqxx::work work(connection);
+  work.exec0("CREATE SCHEMA " + schema);
+  work.commit();
+  return std::string(conninfo) + " options='-csearch_path=" + schema + "'";
+}
+
 class ServerFixture : public AccountFixture {
  protected:
   ServerFixture() {
@@ -31,7 +50,12 @@ class ServerFixture : public AccountFixture {
     EXPECT_TRUE(sdk::bridge::Mgr::Install(std::move(bridge)));
 
     backend::ServerOptions options;
-    options.sqlitePath = (serverDir.path() / "backend.sqlite").string();
+    if (const std::string pg = PostgresSchemaConninfo(); !pg.empty()) {
+      options.storage = backend::StorageKind::Postgres;
+      options.pgConninfo = pg;
+    } else {
+      options.sqlitePath = (serverDir.path() / "backend.sqlite").string();
+    }
     options.keys = backend::LoadDevelopmentKeys(BK_ASSETS_DIR);
     options.passwordCost = backend::PasswordCost{1, 64 * 1024};
     options.accessLog = [this](std::string_view line) {
