@@ -1,5 +1,6 @@
 #include "meta/MAXReward.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/GameWallet.h"
@@ -8,7 +9,9 @@
 
 namespace meta {
 
-void MAXReward::Awake() { RandomChestOfGold = engine::Random::Range(800, 2500); }
+void MAXReward::Awake() { SetRandomMoney(); }
+
+void MAXReward::SetRandomMoney() { RandomChestOfGold = engine::Random::Range(800, 2500); }
 
 void MAXReward::Start() {
   if (_wallet == nullptr) _wallet = engine::FindObjectOfType<battle::GameWallet>();
@@ -21,6 +24,17 @@ bool MAXReward::AdsGetReward(int32_t id) {
   }
   engine::Debug::LogWarning("zbr MAXReward: no reward " + std::to_string(id));
   return false;
+}
+
+void MAXReward::OnRewardedAdFailedEvent() {
+  retryAttempt += 1;
+  lastRetryDelay = static_cast<float>(1 << std::min(6, retryAttempt));
+  StartCoroutine(RetryLoad(lastRetryDelay));
+}
+
+engine::Routine MAXReward::RetryLoad(float delay) {
+  co_await engine::WaitForSeconds{delay};
+  LoadRewardedAd();
 }
 
 }  // namespace meta

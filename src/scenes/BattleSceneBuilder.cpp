@@ -3,6 +3,7 @@
 #include "battle/GameWallet.h"
 #include "battle/data/BattleDataLoader.h"
 #include "core/base/SystemState.h"
+#include "meta/MetaState.h"
 #include "meta/WindowsUI.h"
 #include "payments/LoadPurchase.h"
 #include "payments/PurchaseController.h"
@@ -43,6 +44,11 @@ bool BattleSceneBuilder::Build() {
   BuildDefences(parts);
   BuildQuestsFromData(parts);
   BuildScreens(parts);
+  if (!BuildMeta(parts)) {
+    State().lastError = meta::MetaState::Get().dataError;
+    engine::Debug::LogError("Battle scene not built: " + State().lastError);
+    return false;
+  }
   // The store controller of the whole process: made with the first battle scene, kept after.
   if (payments::PurchaseController::Instance() == nullptr) {
     engine::GameObject* store = Make("PurchaseController");

@@ -73,5 +73,8 @@ void BuildDefences(BattleSceneParts& parts);
 void BuildScreens(BattleSceneParts& parts);
 // The gem shop's store packs inside `shop`; the battle shop component goes on `host`.
 void BuildGemShop(BattleSceneParts& parts, engine::GameObject* host, engine::GameObject* shop);
+// The meta game (after the screens): session clock, research, income, boosts, exchange.
+// False when its tables cannot be read (the error is in meta::MetaState::dataError).
+bool BuildMeta(BattleSceneParts& parts);
 
 }  // namespace scenes
