@@ -1,8 +1,8 @@
 #include "battle/MineController.h"
 
+#include "audio/AudioManager.h"
 #include "battle/ButtonInfo.h"
 #include "battle/SpellsWrapper.h"
-#include "meta/AudioManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/input/Input.h"
@@ -21,7 +21,7 @@ base::Vector3 PointerWorld(const engine::Camera& camera, float depth) {
 
 void MineController::Start() {
   if (_spellsWrapper == nullptr) _spellsWrapper = engine::FindObjectOfType<SpellsWrapper>();
-  if (_audioManager == nullptr) _audioManager = engine::FindObjectOfType<meta::AudioManager>();
+  if (_audioManager == nullptr) _audioManager = engine::FindObjectOfType<Master::AudioManager>();
 }
 
 void MineController::OnMouseDown() {

@@ -10,7 +10,7 @@
 namespace engine {
 class GameObject;
 }
-namespace meta {
+namespace Master {
 class AudioManager;
 }
 
@@ -33,7 +33,7 @@ class MineController : public engine::MonoBehaviour {
   engine::GameObject* Mine = nullptr;
   engine::GameObject* pointer = nullptr;
   ButtonInfo* _buttonInfo = nullptr;
-  meta::AudioManager* _audioManager = nullptr;
+  Master::AudioManager* _audioManager = nullptr;
   engine::GameObject* _tutorial = nullptr;
   SpellsWrapper* _spellsWrapper = nullptr;
   base::Vector3 screenSpace;

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "audio/AudioManager.h"
 #include "battle/GameWallet.h"
-#include "meta/AudioManager.h"
 #include "meta/WarriorsCoreUpgrade.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -19,7 +19,7 @@ using engine::PlayerPrefs;
 
 void Rampage::Start() {
   if (_wallet == nullptr) _wallet = engine::FindObjectOfType<GameWallet>();
-  if (_audioManager == nullptr) _audioManager = engine::FindObjectOfType<meta::AudioManager>();
+  if (_audioManager == nullptr) _audioManager = engine::FindObjectOfType<Master::AudioManager>();
   if (PlayerPrefs::HasKey("timerRampage")) {
     timerRampage = PlayerPrefs::GetFloat("timerRampage");
   } else {

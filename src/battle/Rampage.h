@@ -14,8 +14,10 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
-namespace meta {
+namespace Master {
 class AudioManager;
+}
+namespace meta {
 class WarriorsCoreUpgrade;
 }  // namespace meta
 
@@ -58,7 +60,7 @@ class Rampage : public engine::MonoBehaviour {
   bool _isActive1 = false;
   bool _isActive2 = false;
   GameWallet* _wallet = nullptr;
-  meta::AudioManager* _audioManager = nullptr;
+  Master::AudioManager* _audioManager = nullptr;
 
  private:
   void RunRampage(int32_t id);

@@ -1,15 +1,15 @@
 #include "battle/spellButton.h"
 
+#include "audio/AudioManager.h"
 #include "battle/ButtonInfo.h"
 #include "battle/SpellsWrapper.h"
-#include "meta/AudioManager.h"
 
 namespace battle {
 
 void spellButton::Start() {
   if (_buttonInfo == nullptr) _buttonInfo = GetComponent<ButtonInfo>();
   if (_spellWrapper == nullptr) _spellWrapper = engine::FindObjectOfType<SpellsWrapper>();
-  if (_audioManager == nullptr) _audioManager = engine::FindObjectOfType<meta::AudioManager>();
+  if (_audioManager == nullptr) _audioManager = engine::FindObjectOfType<Master::AudioManager>();
 }
 
 int32_t spellButton::CheckQty() const { return _spellWrapper != nullptr ? _spellWrapper->GetSpellQtyId(id) : 0; }

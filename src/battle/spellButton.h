@@ -6,7 +6,7 @@
 
 #include "platform/engine/MonoBehaviour.h"
 
-namespace meta {
+namespace Master {
 class AudioManager;
 }
 
@@ -28,7 +28,7 @@ class spellButton : public engine::MonoBehaviour {
   int32_t id = 0;
   ButtonInfo* _buttonInfo = nullptr;
   SpellsWrapper* _spellWrapper = nullptr;
-  meta::AudioManager* _audioManager = nullptr;
+  Master::AudioManager* _audioManager = nullptr;
 };
 
 // The single-spell buttons: each uses its spell at its ButtonInfo's price.

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "audio/AudioManager.h"
 #include "battle/BattleState.h"
 #include "battle/GameWallet.h"
 #include "battle/PlayerData.h"
 #include "battle/RandomChest.h"
-#include "meta/AudioManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Screen.h"
@@ -26,7 +26,7 @@ void MenuUI::Awake() {
   IsGame(false);
   if (PlayerInfoLevel[0] != nullptr) PlayerInfoLevel[0]->SetActive(true);
   if (PlayerInfoLevel[1] != nullptr) PlayerInfoLevel[1]->SetActive(false);
-  if (_audioManager == nullptr) _audioManager = GetComponent<AudioManager>();
+  if (_audioManager == nullptr) _audioManager = GetComponent<Master::AudioManager>();
   if (_playerData == nullptr) _playerData = engine::FindObjectOfType<battle::PlayerData>();
   if (_randomChest == nullptr) _randomChest = engine::FindObjectOfType<battle::RandomChest>();
 }

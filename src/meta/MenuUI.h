@@ -16,9 +16,11 @@ class PlayerData;
 class RandomChest;
 }  // namespace battle
 
-namespace meta {
-
+namespace Master {
 class AudioManager;
+}
+
+namespace meta {
 
 class MenuUI : public engine::MonoBehaviour {
  public:
@@ -42,7 +44,7 @@ class MenuUI : public engine::MonoBehaviour {
   battle::PlayerData* _playerData = nullptr;
   // The name input's text.
   engine::Text* _usernameText = nullptr;
-  AudioManager* _audioManager = nullptr;
+  Master::AudioManager* _audioManager = nullptr;
   battle::GameWallet* _wallet = nullptr;
   battle::RandomChest* _randomChest = nullptr;
 };

@@ -24,8 +24,10 @@ class Rampage;
 class SpellsWrapper;
 class TowerWrapper;
 }  // namespace battle
-namespace meta {
+namespace Master {
 class AudioManager;
+}
+namespace meta {
 class GameUI;
 class MAXReward;
 class MenuUI;
@@ -52,7 +54,7 @@ struct BattleSceneParts {
   battle::AddWarriors* addWarriors = nullptr;
   std::array<meta::WarriorsCoreUpgrade*, 2> lines{};
   std::vector<battle::ButtonInfo*> towerPrices;
-  meta::AudioManager* audio = nullptr;
+  Master::AudioManager* audio = nullptr;
   meta::MAXReward* reward = nullptr;
   meta::MenuUI* menu = nullptr;
   meta::GameUI* gameUI = nullptr;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "audio/AudioManager.h"
 #include "battle/AddWarriors.h"
 #include "battle/BossItem.h"
 #include "battle/ButtonInfo.h"
@@ -11,13 +12,15 @@
 #include "battle/SpellsWrapper.h"
 #include "battle/TowerWrapper.h"
 #include "battle/spellButton.h"
-#include "meta/AudioManager.h"
 #include "meta/DisplayBits.h"
 #include "meta/GameUI.h"
 #include "meta/MenuUI.h"
 #include "meta/WindowsUI.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/EventSystem.h"
@@ -86,8 +89,19 @@ void BuildMenu(BattleSceneParts& parts, engine::GameObject* canvas) {
   AddLabel(battleLevel, "RecordCaption", "Record", 700, kTop - 176, 200, 48, 32);
   engine::Text* record1 = AddLabel(battleLevel, "RecordLevel", "1", 900, kTop - 176, 132, 48, 32);
 
-  auto* audio = canvas->AddComponent<meta::AudioManager>();
-  for (int i = 0; i < 13; ++i) audio->Sfx.push_back({"sfx" + std::to_string(i)});
+  auto* audio = canvas->AddComponent<Master::AudioManager>();
+  audio->Sfx.assign(13, nullptr);
+  // The effects the game plays, by index, each an audio source of its own.
+  const std::pair<size_t, const char*> effects[] = {{1, "sfx_stun"},    {2, "sfx_mine"},    {4, "sfx_ice"},
+                                                    {7, "sfx_start"},   {8, "sfx_rampage"}, {10, "sfx_heal"},
+                                                    {11, "sfx_meteor"}, {12, "sfx_bomber"}};
+  engine::GameObject* sfx = Make("Sfx", canvas);
+  for (const auto& [index, clip] : effects) {
+    auto* source = Make(clip, sfx)->AddComponent<engine::AudioSource>();
+    source->playOnAwake(false);
+    source->clip(engine::Runtime::Current().audio().LoadClip(std::string("audio/") + clip));
+    audio->Sfx[index] = source;
+  }
   auto* menuUI = canvas->AddComponent<meta::MenuUI>();
   menuUI->_audioManager = audio;
   menuUI->MenuUIWrapper = menu;

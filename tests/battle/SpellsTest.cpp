@@ -7,7 +7,6 @@
 #include "battle/RandomSpell.h"
 #include "battle/SpellsWrapper.h"
 #include "battle/spellButton.h"
-#include "meta/AudioManager.h"
 #include "meta/WarriorsCoreUpgrade.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/ui/Image.h"

@@ -10,7 +10,6 @@
 #include "battle/MainBuild.h"
 #include "battle/PlayerData.h"
 #include "battle/QuestManager.h"
-#include "meta/AudioManager.h"
 #include "meta/GameUI.h"
 #include "meta/MenuUI.h"
 #include "platform/engine/GameObject.h"
@@ -18,6 +17,8 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/audio/AudioSystem.h"
+#include "platform/engine/audio/RecordingAudioBackend.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -39,6 +40,9 @@ class GameFlowTest : public bktest::RuntimeFixture {
     hooks.levelFinish = [this](int32_t level, const char* result, int32_t games, float) {
       events.push_back(std::string("finish ") + result + " " + std::to_string(level) + " " + std::to_string(games));
     };
+    auto backend = std::make_unique<engine::RecordingAudioBackend>();
+    sound = backend.get();
+    runtime->audio().UseBackend(std::move(backend));
     scenes::RegisterScenes();
     Load(0);
   }
@@ -78,6 +82,7 @@ class GameFlowTest : public bktest::RuntimeFixture {
   }
 
   std::vector<std::string> events;
+  engine::RecordingAudioBackend* sound = nullptr;
 };
 
 TEST_F(GameFlowTest, StartFromTheMenuShowsTheBattleScreenWithItsLabels) {
@@ -89,7 +94,7 @@ TEST_F(GameFlowTest, StartFromTheMenuShowsTheBattleScreenWithItsLabels) {
   EXPECT_NE(engine::GameObject::Find("GameUI"), nullptr);
   EXPECT_EQ(engine::GameObject::Find("MenuUI"), nullptr);
   EXPECT_EQ(events, (std::vector<std::string>{"start normal 1 1"}));
-  EXPECT_EQ(Get<meta::AudioManager>()->plays(7), 1);
+  EXPECT_EQ(sound->Count(engine::AudioRecord::Kind::Play), 1u);  // the start effect (index 7)
   EXPECT_EQ(Label("Money"), "1500");
   EXPECT_EQ(Label("Gems"), "10");
   EXPECT_EQ(Label("Level"), "1");

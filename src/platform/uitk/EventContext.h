@@ -35,7 +35,8 @@ class EventContext {
   // Cancels the default action, e.g. a button's selection change on click.
   void PreventDefault() { _defaultPrevented = true; }
   bool isDefaultPrevented() const { return _defaultPrevented; }
-  // The sender keeps receiving this touch's move and end events, wherever the finger goes.
+  // Move and end events of a touch always go to the chain it began on, wherever the finger goes;
+  // the flag only records that a listener asked for it.
   void CaptureTouch() { _captureTouch = true; }
   bool isTouchCaptured() const { return _captureTouch; }
 

@@ -1,6 +1,7 @@
 #include "platform/uitk/EventListener.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/uitk/GObject.h"
 
@@ -120,6 +121,8 @@ bool EventListener::Call() {
 
 bool EventListener::Call(EventContext& context) {
   if (_live == 0) return false;
+  // A callback may dispose the owner and drop its last holder; keep it (and this list) alive.
+  const std::shared_ptr<GObject> keep = _owner != nullptr ? _owner->weak_from_this().lock() : nullptr;
   context.type = _type;
   if (context.initiator == nullptr) context.initiator = _owner;
   Invoke(context, false);

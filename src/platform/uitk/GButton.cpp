@@ -13,6 +13,16 @@ GButton::GButton() {
   onTouchBegin().Add([this](EventContext& c) { OnTouchBeginHandler(c); }, this);
   onTouchEnd().Add([this](EventContext& c) { OnTouchEndHandler(c); }, this);
   onClick().Add([this](EventContext& c) { OnClickHandler(c); }, this);
+  onRollOver().Add(
+      [this] {
+        if (!_down) SetState(_selected ? kSelectedOver : kOver);
+      },
+      this);
+  onRollOut().Add(
+      [this] {
+        if (!_down) SetState(_selected ? kDown : kUp);
+      },
+      this);
 }
 
 namespace {

@@ -55,7 +55,12 @@ GObjectPtr GComponent::RemoveChild(GObject* child, bool dispose) {
 GObjectPtr GComponent::RemoveChildAt(int index, bool dispose) {
   if (index < 0 || index >= numChildren()) return nullptr;
   GObjectPtr child = _children[index];
-  if (onStage()) child->NotifyStage(false);
+  // A RemovedFromStage handler that removes the child again does not raise it twice.
+  if (onStage() && !child->_leavingStage) {
+    child->_leavingStage = true;
+    child->NotifyStage(false);
+    child->_leavingStage = false;
+  }
   // A handler may have moved it meanwhile.
   auto it = std::find(_children.begin(), _children.end(), child);
   if (it != _children.end()) _children.erase(it);

@@ -108,8 +108,8 @@ class GObject : public std::enable_shared_from_this<GObject> {
   bool pivotAsAnchor() const { return _pivotAsAnchor; }
   Vector2 pivot() const { return {_pivotX, _pivotY}; }
   void pivot(Vector2 value) { SetPivot(value.x, value.y, _pivotAsAnchor); }
-  // With asAnchor the object's (x, y) is where its pivot sits; the object does not move on screen
-  // when only the flag is the same as before.
+  // Scale and rotation turn about the pivot (fractions of the size). With asAnchor, (x, y) is where
+  // the pivot sits; without, the top-left corner. x and y are adjusted so the unscaled box stays put.
   void SetPivot(float px, float py, bool asAnchor = false);
 
   // Look and input switches.
@@ -293,6 +293,7 @@ class GObject : public std::enable_shared_from_this<GObject> {
   bool _grayed = false;
   bool _focusable = false;
   bool _disposed = false;
+  bool _leavingStage = false;  // RemovedFromStage is being raised for it
   int32_t _sortingOrder = 0;
   GComponent* _parent = nullptr;
   GObject* _host = nullptr;  // the loader showing this object as content

@@ -47,6 +47,7 @@ class GTextInput : public GTextField {
   EventListener& onSubmit() { return GetListener(EventType::Submit); }
 
   std::string displayText() const override;
+  // While empty the prompt is shown, at half the text colour's alpha.
   bool showingPrompt() const { return _text.empty() && !_promptText.empty(); }
   void ConstructFromResource(const PackageItem* item) override;
 

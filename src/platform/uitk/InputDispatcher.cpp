@@ -161,6 +161,44 @@ void InputDispatcher::TouchEnd(Vector2 screen, int32_t touchId) {
   Bubble(clickTarget, EventType::Click, click);
 }
 
+void InputDispatcher::HoverMove(Vector2 screen) {
+  GRoot* root = _stage->root();
+  if (root == nullptr) return;
+  GObject* hit = root->HitTest(screen);
+  if (hit == nullptr) hit = root;
+  const std::shared_ptr<GObject> old = _hover.lock();
+  if (old.get() == hit) return;
+  _hover = hit->weak_from_this();
+  auto& before = AcquireChain();
+  for (GObject* o = old.get(); o != nullptr; o = o->hostParent()) {
+    if (auto locked = o->weak_from_this().lock()) before.push_back(std::move(locked));
+  }
+  auto& after = AcquireChain();
+  for (GObject* o = hit; o != nullptr; o = o->hostParent()) {
+    if (auto locked = o->weak_from_this().lock()) after.push_back(std::move(locked));
+  }
+  auto contains = [](const std::vector<std::shared_ptr<GObject>>& chain, const GObject* o) {
+    for (const auto& c : chain) {
+      if (c.get() == o) return true;
+    }
+    return false;
+  };
+  EventContext context;
+  context.inputEvent = {0, screen, false};
+  for (const auto& o : before) {
+    if (contains(after, o.get()) || o->isDisposed()) continue;
+    context.initiator = o.get();
+    if (EventListener* l = o->FindListener(EventType::RollOut)) l->Call(context);
+  }
+  for (auto it = after.rbegin(); it != after.rend(); ++it) {
+    if (contains(before, it->get())) continue;
+    context.initiator = it->get();
+    if (EventListener* l = (*it)->FindListener(EventType::RollOver)) l->Call(context);
+  }
+  ReleaseChain();
+  ReleaseChain();
+}
+
 void InputDispatcher::CancelClick(int32_t touchId) {
   if (Touch* touch = FindTouch(touchId)) touch->clickCancelled = true;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,10 @@ class InputDispatcher {
   void TouchMove(Vector2 screen, int32_t touchId);
   void TouchEnd(Vector2 screen, int32_t touchId);
   void CancelClick(int32_t touchId);
+  // A pointer moving with no touch down (a mouse): RollOut on the objects it left (deepest
+  // first), RollOver on those it entered (outermost first). Neither bubbles.
+  void HoverMove(Vector2 screen);
+  GObject* hoverTarget() const { return _hover.lock().get(); }
   GObject* touchTarget(int32_t touchId) const;
   bool isTouchDown(int32_t touchId) const;
   Vector2 touchPosition(int32_t touchId) const;
@@ -52,8 +57,10 @@ class InputDispatcher {
 
   Stage* _stage;
   std::array<Touch, kMaxTouches> _touches;
-  std::vector<std::vector<std::shared_ptr<GObject>>> _chains;  // one per nested dispatch depth
+  // One per nested dispatch depth; a deque keeps the outer ones in place while a deeper one is added.
+  std::deque<std::vector<std::shared_ptr<GObject>>> _chains;
   int _depth = 0;
+  std::weak_ptr<GObject> _hover;
 };
 
 }  // namespace uitk

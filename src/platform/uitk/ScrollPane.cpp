@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/uitk/GComponent.h"
+#include "platform/uitk/Stage.h"
 
 namespace uitk {
 
@@ -42,10 +43,17 @@ void ScrollPane::OnTouchBegin(Vector2 global) {
   _touching = true;
   _dragging = false;
   _lastTouch = global;
+  _beginTouch = global;
 }
 
 void ScrollPane::OnTouchMove(Vector2 global) {
   if (!_touching) return;
+  // Small jitters of a tap do not scroll (nor cancel its click).
+  if (!_dragging) {
+    Stage* stage = Stage::Current();
+    const float sensitivity = stage != nullptr ? stage->config().clickDragSensitivity : 0;
+    if ((global - _beginTouch).Length() <= sensitivity) return;
+  }
   // Screen movement in the owner's units.
   const Vector2 a = _owner->GlobalToLocal(_lastTouch);
   const Vector2 b = _owner->GlobalToLocal(global);

@@ -36,6 +36,7 @@ class ScrollPane {
   GComponent* _owner;
   Vector2 _pos;
   Vector2 _lastTouch;
+  Vector2 _beginTouch;
   bool _touching = false;
   bool _dragging = false;
 };

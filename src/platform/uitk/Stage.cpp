@@ -93,6 +93,8 @@ void Stage::TouchBegin(Vector2 screen, int32_t touchId) { _input->TouchBegin(scr
 void Stage::TouchMove(Vector2 screen, int32_t touchId) { _input->TouchMove(screen, touchId); }
 void Stage::TouchEnd(Vector2 screen, int32_t touchId) { _input->TouchEnd(screen, touchId); }
 
+void Stage::HoverMove(Vector2 screen) { _input->HoverMove(screen); }
+
 void Stage::Tap(Vector2 screen, int32_t touchId) {
   _input->TouchBegin(screen, touchId);
   _input->TouchEnd(screen, touchId);

@@ -86,6 +86,8 @@ class Stage {
   bool isTouchDown(int32_t touchId = 0) const;
   // No click for this touch when it ends.
   void CancelClick(int32_t touchId = 0);
+  // A mouse moving with no button down: roll over and roll out.
+  void HoverMove(Vector2 screen);
   // The last screen position of a touch.
   Vector2 touchPosition(int32_t touchId = 0) const;
 

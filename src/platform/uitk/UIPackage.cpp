@@ -101,6 +101,10 @@ std::unique_ptr<UIPackage> UIPackage::Parse(std::string_view name, std::string_v
   auto pkg = std::make_unique<UIPackage>();
   pkg->_name = std::string(name);
   pkg->_id = root.value("id", pkg->_name);
+  if (root.contains("name") && root["name"] != pkg->_name) {
+    Log(LogLevel::Warning,
+        Prefix(name) + "its description calls it " + root["name"].dump() + "; the folder name is used");
+  }
   for (const nlohmann::json& entry : root["items"]) {
     if (!entry.is_object()) {
       Log(LogLevel::Error, Prefix(name) + "an item is not an object; skipped");

@@ -4,8 +4,13 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "platform/uitk/Controller.h"
 #include "platform/uitk/GButton.h"
 #include "platform/uitk/GGraph.h"
+#include "platform/uitk/GList.h"
+#include "platform/uitk/GSlider.h"
+#include "platform/uitk/GTextInput.h"
+#include "platform/uitk/ScrollPane.h"
 
 namespace uitk::testing {
 namespace {
@@ -194,6 +199,145 @@ TEST_F(Events, ClickObjectFindsByNamePathAndRefusesCoveredObjects) {
   EXPECT_FALSE(stage->ClickObject("frame/closeButton"));
   EXPECT_TRUE(Logged(LogLevel::Warning, "is covered by 'cover'"));
   EXPECT_EQ(closes, 2);
+}
+
+}  // namespace
+}  // namespace uitk::testing
+
+namespace uitk::testing {
+namespace {
+
+TEST_F(Events, DraggingAScrollingListScrollsItInsteadOfClicking) {
+  GComponent* screen = ShowMain();
+  GList* list = screen->GetChild("itemList")->asList();
+  list->numItems(10);  // 10 x (144 + 16) in a 600 high view
+  ASSERT_NE(list->scrollPane(), nullptr);
+  int itemClicks = 0;
+  list->onClickItem().Add([&] { ++itemClicks; });
+  GObject* first = list->GetChildAt(0);
+  const Vector2 at = CenterOf(first);
+
+  stage->TouchBegin(at);
+  stage->TouchMove({at.x, at.y - 10});  // a jitter: neither scroll nor lost click
+  stage->TouchEnd({at.x, at.y - 10});
+  EXPECT_EQ(itemClicks, 1);
+  EXPECT_EQ(list->scrollPane()->posY(), 0);
+
+  stage->TouchBegin(at);
+  stage->TouchMove({at.x, at.y - 100});
+  stage->TouchMove({at.x, at.y - 300});
+  stage->TouchEnd({at.x, at.y - 300});
+  EXPECT_EQ(itemClicks, 1);
+  EXPECT_GT(list->scrollPane()->posY(), 0);
+  EXPECT_LE(list->scrollPane()->posY(), list->scrollPane()->contentHeight() - list->height());
+  // Scrolled content is hit where it is drawn.
+  const float pos = list->scrollPane()->posY();
+  EXPECT_NEAR(CenterOf(first).y, at.y - pos, 1e-3);
+}
+
+}  // namespace
+}  // namespace uitk::testing
+
+namespace uitk::testing {
+namespace {
+
+TEST_F(Events, HoverRollsOverAndOutOfWhatItEntersAndLeaves) {
+  for (GObject* o : std::initializer_list<GObject*>{outer.get(), inner.get(), leaf.get(), sibling.get()}) {
+    o->onRollOver().Add([this, o] { trace.push_back("over:" + o->name()); });
+    o->onRollOut().Add([this, o] { trace.push_back("out:" + o->name()); });
+  }
+  stage->HoverMove({250, 250});
+  stage->HoverMove({260, 260});  // same object: nothing
+  stage->HoverMove({50, 550});
+  const std::vector<std::string> expected = {"over:outer", "over:inner", "over:leaf",
+                                             "out:leaf",   "out:inner",  "over:sibling"};
+  EXPECT_EQ(trace, expected);
+
+  LoadSample();
+  auto button = std::dynamic_pointer_cast<GButton>(UIPackage::CreateObject("Sample", "Check"));
+  button->SetXY(700, 1000);
+  stage->root()->AddChild(button);
+  stage->HoverMove({710, 1010});
+  EXPECT_EQ(button->GetController("button")->selectedPage(), "over");
+  stage->HoverMove({10, 1900});
+  EXPECT_EQ(button->GetController("button")->selectedPage(), "up");
+}
+
+}  // namespace
+}  // namespace uitk::testing
+
+namespace uitk::testing {
+namespace {
+
+TEST_F(Events, SlidersFollowTheFinger) {
+  auto slider = GObject::Create<GSlider>();
+  auto bar = GObject::Create<GGraph>();
+  bar->name("bar");
+  bar->DrawRect(400, 40, 0, {}, {});
+  slider->AddChild(bar);
+  slider->SetSize(400, 40);
+  slider->SetXY(600, 1000);
+  slider->ConstructFromResource(nullptr);
+  slider->wholeNumbers(true);
+  stage->root()->AddChild(slider);
+  std::vector<double> seen;
+  slider->onChanged().Add([&] { seen.push_back(slider->value()); });
+  stage->TouchBegin({700, 1020});
+  stage->TouchMove({900, 1020});
+  stage->TouchMove({1900, 1020});  // past the end: clamped
+  stage->TouchEnd({1900, 1020});
+  const std::vector<double> expected = {25, 75, 100};
+  EXPECT_EQ(seen, expected);
+  EXPECT_FLOAT_EQ(bar->width(), 400);
+}
+
+}  // namespace
+}  // namespace uitk::testing
+
+namespace uitk::testing {
+namespace {
+
+TEST_F(Events, AHandlerMayDropTheLastHolderOfItsObject) {
+  auto field = GObject::Create<GTextInput>();
+  stage->root()->AddChild(field);
+  GTextInput* raw = field.get();
+  field.reset();  // the root is the only holder now
+  int changes = 0;
+  raw->onChanged().Add([&] {
+    ++changes;
+    raw->Dispose();
+  });
+  raw->onChanged().Add([&] { ++changes; });  // emptied by the dispose: does not run
+  stage->root()->focus(raw);
+  stage->TypeText("x");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(stage->root()->numChildren(), 1);  // only the fixture's tree is left
+}
+
+}  // namespace
+}  // namespace uitk::testing
+
+namespace uitk::testing {
+namespace {
+
+TEST_F(Events, StageEventsComeOnceEvenWhenAHandlerRemovesAgain) {
+  int added = 0, removed = 0;
+  leaf->onAddedToStage().Add([&] { ++added; });
+  leaf->onRemovedFromStage().Add([&] {
+    ++removed;
+    leaf->RemoveFromParent();
+  });
+  inner->RemoveChild(leaf.get());
+  EXPECT_EQ(removed, 1);
+  EXPECT_EQ(leaf->parent(), nullptr);
+  auto detached = GObject::Create<GComponent>();
+  detached->AddChild(leaf);
+  EXPECT_EQ(added, 0);  // not on stage
+  stage->root()->AddChild(detached);
+  EXPECT_EQ(added, 1);
+  detached->Dispose();
+  EXPECT_EQ(removed, 2);
+  EXPECT_TRUE(leaf->isDisposed());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Fitting the 1080 x 1920 design to other screens: the content scaler and relations.
 #include "UiTestSupport.h"
 #include "platform/uitk/GGraph.h"
+#include "platform/uitk/GGroup.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GLoader.h"
 #include "platform/uitk/GProgressBar.h"
@@ -238,6 +239,40 @@ TEST_F(Layout, ProgressBarsSizeTheirBarAndTitle) {
   EXPECT_EQ(title->text(), "50/200");
   bar->value(500);
   EXPECT_FLOAT_EQ(fill->width(), 400);
+}
+
+}  // namespace
+}  // namespace uitk::testing
+
+namespace uitk::testing {
+namespace {
+
+TEST_F(Layout, GroupsHideTheirMembersAndSpanThem) {
+  auto box = GObject::Create<GComponent>();
+  box->SetSize(1000, 1000);
+  stage->root()->AddChild(box);
+  auto group = GObject::Create<GGroup>();
+  box->AddChild(group);
+  std::vector<std::shared_ptr<GGraph>> members;
+  for (int i = 0; i < 3; ++i) {
+    auto g = GObject::Create<GGraph>();
+    g->DrawRect(100, 50, 0, {}, {});
+    g->SetXY(200 + static_cast<float>(i) * 150, 300);
+    box->AddChild(g);
+    g->group(group.get());
+    members.push_back(g);
+  }
+  EXPECT_EQ(group->members().size(), 3u);
+  EXPECT_EQ(group->xy(), (Vector2{200, 300}));
+  EXPECT_EQ(group->size(), (Vector2{400, 50}));
+  group->visible(false);
+  EXPECT_FALSE(members[1]->internalVisible());
+  EXPECT_EQ(stage->root()->HitTest(CenterOf(members[1].get())), box.get());
+  group->visible(true);
+  group->layout(GroupLayoutType::Horizontal);
+  group->columnGap(10);
+  EXPECT_EQ(members[2]->x(), 200 + 2 * 110);
+  EXPECT_EQ(group->width(), 320);
 }
 
 }  // namespace

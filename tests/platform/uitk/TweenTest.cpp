@@ -3,6 +3,7 @@
 #include "UiTestSupport.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GGraph.h"
+#include "platform/uitk/GMovieClip.h"
 #include "platform/uitk/GProgressBar.h"
 #include "platform/uitk/GTween.h"
 #include "platform/uitk/GTweenEngine.h"
@@ -153,6 +154,34 @@ TEST_F(Tweens, ControllersRaiseChangedOnlyForRealChanges) {
   type->SetSelectedPage("email");
   EXPECT_EQ(changes, 1);
   EXPECT_TRUE(screen->GetChild("emailInput")->internalVisible());
+}
+
+}  // namespace
+}  // namespace uitk::testing
+
+namespace uitk::testing {
+namespace {
+
+TEST_F(Tweens, MovieClipsStepWithTheStageWhileOnIt) {
+  LoadSample();
+  auto clip = std::dynamic_pointer_cast<GMovieClip>(UIPackage::CreateObject("Sample", "spin"));
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->frameCount(), 2);
+  EXPECT_EQ(clip->width(), 16);
+  stage->Update(0.15f);
+  EXPECT_EQ(clip->frame(), 0);  // not on stage yet
+  stage->root()->AddChild(clip);
+  stage->Update(0.15f);
+  EXPECT_EQ(clip->frame(), 1);
+  stage->Update(0.1f);
+  EXPECT_EQ(clip->frame(), 0);
+  clip->playing(false);
+  stage->Update(0.5f);
+  EXPECT_EQ(clip->frame(), 0);
+  clip->playing(true);
+  clip->RemoveFromParent();
+  stage->Update(0.5f);
+  EXPECT_EQ(clip->frame(), 0);
 }
 
 }  // namespace

@@ -158,9 +158,9 @@ TEST_F(TriggerTest, ObjectDestroyedInsideATriggerSendsExitToTheSurvivor) {
   engine::BoxCollider* second = Make("second", {0.3f, 0, 0}, false);
   Step();
   EXPECT_EQ(Take(), (std::vector<std::string>{"enter zone<second", "enter second<zone"}));
-  engine::Destroy(zone);
+  engine::Destroy(zone->gameObject());
   Step();
-  Take();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"exit second<zone"}));
   Step();
   EXPECT_TRUE(Take().empty());
   EXPECT_EQ(runtime().physics().overlapCount(), 0u);
