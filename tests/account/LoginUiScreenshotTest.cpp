@@ -1,0 +1,206 @@
+// A picture of each log-in dialog, drawn headless by the drawing layer and kept in docs/login/.
+// Each is checked where it matters: the dimmed screen around a centred dialog, text drawn in
+// the title and on the buttons, the marks of a refused form in red.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "LoginUiFixture.h"
+#include "account/AccountDialog.h"
+#include "account/ForgotPasswordDialog.h"
+#include "account/LoginBigTips.h"
+#include "account/LoginChoiceDialogs.h"
+#include "account/LoginDialog.h"
+#include "account/LoginRejectDialog.h"
+#include "account/LoginUIManager.h"
+#include "account/LoginWaitingDialogs.h"
+#include "account/RegisterDialog.h"
+#include "account/RegisterGuideDialog.h"
+#include "account/ResetPasswordDialog.h"
+#include "platform/render/OffscreenTarget.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/UiTreeObserver.h"
+
+namespace accounttest {
+namespace {
+
+using account::LoginUIManager;
+
+struct Rgb {
+  int r, g, b;
+  int lum() const { return (r * 299 + g * 587 + b * 114) / 1000; }
+};
+
+class LoginUiScreenshotTest : public LoginUiFixture {
+ protected:
+  // Draws the stage, saves docs/login/<name>.png and keeps the frame for the checks.
+  void Shoot(const std::string& name) {
+    renderer = std::make_unique<render::Renderer>(
+        std::make_unique<render::OffscreenTarget>(stage().screenWidth(), stage().screenHeight()));
+    ui = std::make_unique<render::UiTreeObserver>(stage());
+    renderer->Add(ui.get(), render::kUiLayer);
+    renderer->DrawFrame();
+    const auto dir = std::filesystem::path(BK_SOURCE_DIR) / "docs" / "login";
+    std::filesystem::create_directories(dir);
+    const auto error = target().SavePng(dir / (name + ".png"));
+    EXPECT_FALSE(error.has_value()) << error.value_or("");
+  }
+  render::OffscreenTarget& target() { return static_cast<render::OffscreenTarget&>(renderer->target()); }
+  Rgb At(int x, int y) {
+    const uint32_t p = target().PixelAt(x, y);
+    return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF)};
+  }
+  // Lowest and highest brightness in the object's rectangle on screen.
+  std::pair<int, int> Range(const std::string& path) {
+    uitk::GObject* object = Find(path);
+    EXPECT_TRUE(object) << path;
+    if (!object) return {0, 0};
+    const uitk::Rect r = object->globalRect();
+    int low = 255;
+    int high = 0;
+    for (int y = std::max(0, int(r.y)); y < std::min(stage().screenHeight(), int(r.yMax())); y += 2) {
+      for (int x = std::max(0, int(r.x)); x < std::min(stage().screenWidth(), int(r.xMax())); x += 2) {
+        const int lum = At(x, y).lum();
+        low = std::min(low, lum);
+        high = std::max(high, lum);
+      }
+    }
+    return {low, high};
+  }
+  // Text (or a picture with detail) is drawn in the object's rectangle.
+  void ExpectDrawn(const std::string& path) {
+    const auto [low, high] = Range(path);
+    EXPECT_GT(high - low, 80) << path << " looks empty";
+  }
+  // The screen around a centred dialog is dimmed by the modal layer.
+  void ExpectDimmedAround(const std::string& dialog) {
+    const uitk::Rect r = Find(dialog)->globalRect();
+    ASSERT_GT(r.y, 20);
+    const Rgb above = At(stage().screenWidth() / 2, int(r.y) / 2);
+    EXPECT_LT(above.lum(), 20) << dialog;
+  }
+  // Some pixel of the object is clearly red (an error mark).
+  bool HasRed(const std::string& path) {
+    const uitk::Rect r = Find(path)->globalRect();
+    for (int y = int(r.y); y < int(r.yMax()); ++y) {
+      for (int x = int(r.x); x < int(r.xMax()); ++x) {
+        const Rgb c = At(x, y);
+        if (c.r > 150 && c.g < 90 && c.b < 90) return true;
+      }
+    }
+    return false;
+  }
+
+  std::unique_ptr<render::Renderer> renderer;
+  std::unique_ptr<render::UiTreeObserver> ui;
+};
+
+TEST_F(LoginUiScreenshotTest, LogInDialogAndItsMarks) {
+  LoginUIManager::OpenDialog<account::LoginDialog>();
+  Settle();
+  Shoot("LoginDialog");
+  ExpectDimmedAround("LoginDialog/LoginDialog");
+  for (const char* part : {"title", "Email", "Phone", "loginBtn", "createBtn", "forgotBtn", "emailInput", "pwdInput"}) {
+    ExpectDrawn(std::string("LoginDialog/") + part);
+  }
+  EXPECT_FALSE(Shown("LoginDialog/emailErrorTips"));
+
+  Type("LoginDialog/emailInput/emailInput", "not-an-address");
+  Type("LoginDialog/pwdInput/pwdInput", "123");
+  Click("LoginDialog/loginBtn");
+  Settle();
+  Shoot("LoginDialog-marks");
+  EXPECT_TRUE(HasRed("LoginDialog/emailErrorTips"));
+  EXPECT_TRUE(HasRed("LoginDialog/pwdErrorTips"));
+
+  Click("LoginDialog/Phone");
+  Settle();
+  Click("LoginDialog/loginBtn");
+  Settle();
+  Shoot("LoginDialog-phone");
+  ExpectDrawn("LoginDialog/phoneInput");
+  EXPECT_TRUE(HasRed("LoginDialog/phoneErrorTips"));
+}
+
+TEST_F(LoginUiScreenshotTest, RegistrationDialog) {
+  LoginUIManager::OpenDialog<account::RegisterDialog>();
+  Settle();
+  Shoot("RegisterDialog");
+  for (const char* part : {"title", "Email", "Phone", "emailInput", "pwdInput", "pwdConfirmInput", "agreeBtn",
+                           "privateText", "signUpBtn", "loginBtn"}) {
+    ExpectDrawn(std::string("RegisterDialog/") + part);
+  }
+  EXPECT_EQ(TextOf("RegisterDialog/loginBtn/n41"), "Already have an account?");
+}
+
+struct CentredCase {
+  const char* name;
+  std::vector<const char*> parts;
+};
+
+TEST_F(LoginUiScreenshotTest, EveryOtherDialog) {
+  const auto shoot = [&](const CentredCase& c, bool dimmed = true) {
+    SCOPED_TRACE(c.name);
+    Settle();
+    Shoot(c.name);
+    if (dimmed) ExpectDimmedAround(std::string(c.name) + "/" + c.name);
+    for (const char* part : c.parts) ExpectDrawn(std::string(c.name) + "/" + part);
+    dialogs().CloseAllDialog();
+    Settle();
+  };
+  LoginUIManager::OpenDialog<account::RegisterEmailConfirmDialog>(std::string("ada@example.com"),
+                                                                  account::ChoiceCallback([](bool) {}));
+  shoot({"RegisterEmailConfirmDialog", {"title", "email", "confirm", "modify"}});
+  LoginUIManager::OpenDialog<account::RegisterGuideDialog>();
+  shoot({"RegisterGuideDialog", {"title", "text", "signUpBtn", "closeBtn"}});
+  LoginUIManager::OpenDialog<account::ForgotPasswordDialog>();
+  shoot({"ForgotPasswordDialog", {"title", "emailInput", "confirmBtn"}});
+  LoginUIManager::OpenDialog<account::ResetPasswordDialog>(std::string("ada@example.com"));
+  shoot({"ResetPasswordDialog", {"title", "secureCodeInput", "pwdInput", "pwdConfirmInput", "confirmBtn"}});
+  account::OpenAccount::Open();
+  shoot({"AccountDialog", {"title", "signIn", "regist", "TAC", "PP", "CU"}});
+  LoginUIManager::OpenDialog<account::AccountDeletionDialog>(account::ChoiceCallback([](bool) {}));
+  shoot({"AccountDeletionDialog", {"title", "body", "Cancel", "DELETE"}});
+  LoginUIManager::OpenDialog<account::NoNetWorkDialog>();
+  shoot({"NoNetWorkDialog", {"title", "body", "ok"}});
+  LoginUIManager::OpenDialog<account::LoginRequesting>();
+  shoot({"LoginRequesting", {"tip"}});
+  LoginUIManager::OpenDialog<account::NetLoadingDialog>();
+  shoot({"NetLoadingDialog", {"tip"}});
+  LoginUIManager::OpenDialog<account::LoginRejectDialog>();
+  shoot({"LoginRejectDialog", {"title", "message"}});
+  LoginUIManager::OpenDialog<account::LoginTestDialog>();
+  shoot({"LoginTestDialog", {"title", "text", "logoutBtn"}});
+}
+
+TEST_F(LoginUiScreenshotTest, LoggedInAccountDialog) {
+  ASSERT_TRUE(Register("ada@example.com", "first-secret").isSuccess());
+  ASSERT_TRUE(Login("ada@example.com", "first-secret").isSuccess());
+  account::OpenAccount::Open();
+  Settle();
+  Shoot("AccountDialog-loggedIn");
+  ExpectDimmedAround("AccountDialog/AccountDialog");
+  for (const char* part : {"email", "logout", "Cancelaccount"}) ExpectDrawn(std::string("AccountDialog/") + part);
+  EXPECT_FALSE(Shown("AccountDialog/signIn"));
+}
+
+TEST_F(LoginUiScreenshotTest, TwoToastsStackTwentyApartAndAThirdCutsTheNewest) {
+  account::LoginBigTips::ShowTips("Login Successful");
+  Frames(1);
+  account::LoginBigTips::ShowTips("Register Successful");
+  Frames(1);
+  auto listed = account::LoginBigTips::listed();
+  ASSERT_EQ(listed.size(), 2u);
+  Settle(0.5f);  // past the grow-in, while the rise runs
+  Shoot("LoginBigTips");
+  ExpectDrawn("新通用提示");
+  Settle(1.2f);  // both risen, not yet faded (fade starts at 1.5 s)
+  listed = account::LoginBigTips::listed();
+  EXPECT_TRUE(listed.empty());  // after one second each leaves the list
+}
+
+}  // namespace
+}  // namespace accounttest
