@@ -60,6 +60,11 @@ void LoginFlows::ApplyCloudGems() {
   });
 }
 
+std::string LoginFlows::AppName() {
+  const std::string name = sdk::Sdk::GetAppName();
+  return name.empty() ? "Brindlekeep" : name;
+}
+
 std::string LoginFlows::RefundUrl() { return AppConfig().refund_url; }
 
 std::string LoginFlows::ContactUrl() {

@@ -28,6 +28,8 @@ class LoginFlows {
   static void ApplyCloudGems();
   // Page addresses from the app configuration document (the contact page as a mailto: link).
   static std::string RefundUrl();
+  // The app name of the SDK facade; the game's name when the facade has none.
+  static std::string AppName();
   static std::string ContactUrl();
 };
 

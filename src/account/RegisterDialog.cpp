@@ -55,7 +55,7 @@ void RegisterDialog::OnInit() {
     }
   }
   if (uitk::GObject* text = content->GetChild("privateText"); text && text->asTextField()) {
-    text->asTextField()->SetVar("name", sdk::Sdk::GetAppName())->FlushVars();
+    text->asTextField()->SetVar("name", LoginFlows::AppName())->FlushVars();
   }
   if (uitk::GObject* test = content->GetChild("testBtn")) test->visible(Master::Util::IsLog());
   uitk::Controller* type = content->GetController("type");

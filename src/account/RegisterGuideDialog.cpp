@@ -1,5 +1,6 @@
 #include "account/RegisterGuideDialog.h"
 
+#include "account/LoginFlows.h"
 #include "account/LoginUIManager.h"
 #include "account/RegisterDialog.h"
 #include "platform/uitk/GTextField.h"
@@ -10,7 +11,7 @@ namespace account {
 void RegisterGuideDialog::OnInit() {
   SetContentWith("UserLogin", "注册引导");
   uitk::GObject* text = contentPane() ? contentPane()->GetChild("text") : nullptr;
-  if (text && text->asTextField()) text->asTextField()->SetVar("name", sdk::Sdk::GetAppName())->FlushVars();
+  if (text && text->asTextField()) text->asTextField()->SetVar("name", LoginFlows::AppName())->FlushVars();
 }
 
 void RegisterGuideDialog::InitTouchListener() {

@@ -30,6 +30,7 @@ class LoginUiFixture : public ServerFixture {
     bridge()->isAnswer = true;  // the SDK facade reports a network
     bridge()->strings[sdk::SdkConst::JSON_NAME] =
         R"({"refund_url":"https://pay.example/refund","mail":"help@example.com"})";
+    bridge()->strings[sdk::SdkConst::APP_NAME] = "Brindlekeep";
     account::LoginUtil::SetRestarter([this] { ++restarts; });
     host = engine::GameObject::Create("UserLoginObj")->AddComponent<account::UserLoginObj>();
     Frames(2);

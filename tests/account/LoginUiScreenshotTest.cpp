@@ -23,6 +23,7 @@
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/UiTreeObserver.h"
+#include "platform/uitk/GRoot.h"
 
 namespace accounttest {
 namespace {
@@ -116,6 +117,10 @@ TEST_F(LoginUiScreenshotTest, LogInDialogAndItsMarks) {
   EXPECT_TRUE(HasRed("LoginDialog/emailErrorTips"));
   EXPECT_TRUE(HasRed("LoginDialog/pwdErrorTips"));
 
+  dialogs().CloseAllDialog();
+  Settle();
+  LoginUIManager::OpenDialog<account::LoginDialog>();
+  Settle();
   Click("LoginDialog/Phone");
   Settle();
   Click("LoginDialog/loginBtn");
@@ -123,6 +128,7 @@ TEST_F(LoginUiScreenshotTest, LogInDialogAndItsMarks) {
   Shoot("LoginDialog-phone");
   ExpectDrawn("LoginDialog/phoneInput");
   EXPECT_TRUE(HasRed("LoginDialog/phoneErrorTips"));
+  EXPECT_FALSE(Shown("LoginDialog/pwdErrorTips"));
 }
 
 TEST_F(LoginUiScreenshotTest, RegistrationDialog) {
@@ -188,18 +194,41 @@ TEST_F(LoginUiScreenshotTest, LoggedInAccountDialog) {
 }
 
 TEST_F(LoginUiScreenshotTest, TwoToastsStackTwentyApartAndAThirdCutsTheNewest) {
+  const float height = stage().root()->height();
   account::LoginBigTips::ShowTips("Login Successful");
   Frames(1);
   account::LoginBigTips::ShowTips("Register Successful");
-  Frames(1);
   auto listed = account::LoginBigTips::listed();
   ASSERT_EQ(listed.size(), 2u);
-  Settle(0.5f);  // past the grow-in, while the rise runs
+  std::weak_ptr<uitk::GObject> first = listed[0]->weak_from_this();
+  std::weak_ptr<uitk::GObject> second = listed[1]->weak_from_this();
+  EXPECT_FLOAT_EQ(listed[0]->y(), height * 0.45f);
+  Settle(0.5f);
   Shoot("LoginBigTips");
   ExpectDrawn("新通用提示");
-  Settle(1.2f);  // both risen, not yet faded (fade starts at 1.5 s)
+  Frames(62);  // the second has risen fully (1.5 s), neither has faded far yet
+  ASSERT_FALSE(first.expired());
+  ASSERT_FALSE(second.expired());
+  EXPECT_NEAR(second.lock()->y(), height * 0.35f + 20, 0.5f);
+  EXPECT_NEAR(first.lock()->y(), height * 0.35f, 0.5f);
+  EXPECT_TRUE(account::LoginBigTips::listed().empty());  // each left the list after a second
+  Settle(0.5f);
+  EXPECT_TRUE(first.expired() || first.lock()->isDisposed());
+
+  // Three in a row: the third cuts the newest listed one at once; the first and third stay.
+  account::LoginBigTips::ShowTips("one");
+  account::LoginBigTips::ShowTips("two");
   listed = account::LoginBigTips::listed();
-  EXPECT_TRUE(listed.empty());  // after one second each leaves the list
+  ASSERT_EQ(listed.size(), 2u);
+  std::weak_ptr<uitk::GObject> two = listed[1]->weak_from_this();
+  account::LoginBigTips::ShowTips("three");
+  listed = account::LoginBigTips::listed();
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0]->title(), "one");
+  EXPECT_EQ(listed[1]->title(), "three");
+  EXPECT_EQ(listed[1]->index(), 1);
+  Frames(8);
+  EXPECT_TRUE(two.expired() || two.lock()->isDisposed());
 }
 
 }  // namespace
