@@ -26,12 +26,17 @@ namespace accounttest {
 
 class LoginUiFixture : public ServerFixture {
  protected:
-  LoginUiFixture() {
+  explicit LoginUiFixture(bool startHost = true) {
     bridge()->isAnswer = true;  // the SDK facade reports a network
     bridge()->strings[sdk::SdkConst::JSON_NAME] =
         R"({"refund_url":"https://pay.example/refund","mail":"help@example.com"})";
     bridge()->strings[sdk::SdkConst::APP_NAME] = "Brindlekeep";
     account::LoginUtil::SetRestarter([this] { ++restarts; });
+    if (startHost) StartHost();
+  }
+
+  // The log-in host as the game's first scene makes it; its first frame runs the quiet log-in.
+  void StartHost() {
     host = engine::GameObject::Create("UserLoginObj")->AddComponent<account::UserLoginObj>();
     Frames(2);
   }

@@ -7,6 +7,7 @@
 
 #include "LoginUiFixture.h"
 #include "account/AccountDialog.h"
+#include "account/AccountHooks.h"
 #include "account/ForgotPasswordDialog.h"
 #include "account/LoginChoiceDialogs.h"
 #include "account/LoginDialog.h"
@@ -38,6 +39,7 @@ TEST_F(LoginUiFlowTest, RegisterLogsInThenLogOutAndLogInAgain) {
   ASSERT_TRUE(IsOpen<account::RegisterEmailConfirmDialog>());
   EXPECT_EQ(TextOf("RegisterEmailConfirmDialog/email"), kEmail);
   EXPECT_EQ(Sent("register"), 0u);  // nothing before the confirmation
+  account::AccountHooks::Of().getGemNum = [](std::function<void(std::optional<int32_t>)> done) { done(7); };
   Click("RegisterEmailConfirmDialog/confirm");
   Frames(2);
   EXPECT_TRUE(IsOpen<account::LoginRequesting>());
@@ -54,6 +56,7 @@ TEST_F(LoginUiFlowTest, RegisterLogsInThenLogOutAndLogInAgain) {
   EXPECT_EQ(LoginUIManager::GetLastUserPwd(), kPassword);
   EXPECT_NE(Master::PlayerPrefsMgr::GetString("user_last_password"), kPassword);  // sealed at rest
   EXPECT_TRUE(LoginUIManager::CheckLogin());
+  EXPECT_EQ(gems, 7);  // the cloud save's gem count
 
   // The account dialog shows the logged-in page with the address; log out.
   account::OpenAccount::Open();
