@@ -3,6 +3,7 @@
 // end's outbox, log-out, deletion, and the no-network dialog with recovery.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "LoginUiFixture.h"
@@ -17,6 +18,8 @@
 #include "account/ResetPasswordDialog.h"
 #include "core/PlayerPrefsMgr.h"
 #include "platform/engine/Runtime.h"
+#include "platform/uitk/GComboBox.h"
+#include "platform/uitk/GList.h"
 #include "platform/uitk/GRoot.h"
 
 namespace accounttest {
@@ -99,6 +102,38 @@ TEST_F(LoginUiFlowTest, RegisterLogsInThenLogOutAndLogInAgain) {
   ASSERT_TRUE(IsOpen<account::LoginDialog>());
   EXPECT_EQ(Page("LoginDialog/emailInput", "state"), "no");
   EXPECT_EQ(Page("LoginDialog/pwdInput", "state"), "no");
+}
+
+TEST_F(LoginUiFlowTest, LogInByPhoneWithTheRegionCode) {
+  ASSERT_TRUE(Await<account::LoginUntyped>([&](auto done) {
+                account::LoginNetSendRegister data;
+                data.phone = "335550100";
+                data.password = kPassword;
+                return manager().SendRegisterAccount(data, done);
+              }).isSuccess());
+  LoginUIManager::OpenDialog<account::LoginDialog>();
+  Settle();
+  Click("LoginDialog/Phone");
+  auto* region = Find("LoginDialog/phoneInput/region")->asComboBox();
+  ASSERT_NE(region, nullptr);
+  // The drop-down lists the calling codes; the player opens it and taps "33".
+  Click("LoginDialog/phoneInput/region");
+  ASSERT_NE(region->dropdown(), nullptr);
+  const auto& items = region->items();
+  const int index = static_cast<int>(std::find(items.begin(), items.end(), "33") - items.begin());
+  ASSERT_LT(index, region->dropdown()->numChildren());
+  uitk::GObject* entry = region->dropdown()->GetChildAt(index);
+  stage().Tap(entry->LocalToGlobal({entry->width() / 2, entry->height() / 2}));
+  Frames(2);
+  EXPECT_EQ(region->text(), "33");
+  Type("LoginDialog/phoneInput/input", "5550100");
+  Type("LoginDialog/pwdInput/pwdInput", kPassword);
+  Click("LoginDialog/loginBtn");
+  AwaitRequest();
+  EXPECT_TRUE(manager().isLogin());
+  EXPECT_EQ(manager().phono(), "335550100");
+  EXPECT_EQ(LoginUIManager::GetLastUserPhone(), "335550100");
+  EXPECT_FALSE(IsOpen<account::LoginDialog>());
 }
 
 TEST_F(LoginUiFlowTest, RecoverThePasswordWithTheCodeFromTheOutbox) {
