@@ -20,6 +20,7 @@
 #include "account/RegisterDialog.h"
 #include "account/RegisterGuideDialog.h"
 #include "account/ResetPasswordDialog.h"
+#include "language/LanguageMgr.h"
 #include "platform/render/OffscreenTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/UiTreeObserver.h"
@@ -140,6 +141,20 @@ TEST_F(LoginUiScreenshotTest, RegistrationDialog) {
     ExpectDrawn(std::string("RegisterDialog/") + part);
   }
   EXPECT_EQ(TextOf("RegisterDialog/loginBtn/n41"), "Already have an account?");
+}
+
+TEST_F(LoginUiScreenshotTest, RegistrationDialogInChinese) {
+  Language2::LanguageMgr::curLanguageKey("zh");
+  LoginUIManager::OpenDialog<account::RegisterDialog>();
+  Settle();
+  Type("RegisterDialog/emailInput/emailInput", "a b@c.d");
+  Settle();
+  Shoot("RegisterDialog-zh");
+  EXPECT_EQ(TextOf("RegisterDialog/loginBtn/n41"), "已有账号？");
+  for (const char* part : {"title", "signUpBtn", "loginBtn", "privateText"}) {
+    ExpectDrawn(std::string("RegisterDialog/") + part);
+  }
+  EXPECT_TRUE(HasRed("RegisterDialog/emailErrorTips"));
 }
 
 struct CentredCase {
