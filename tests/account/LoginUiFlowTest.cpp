@@ -136,6 +136,24 @@ TEST_F(LoginUiFlowTest, LogInByPhoneWithTheRegionCode) {
   EXPECT_FALSE(IsOpen<account::LoginDialog>());
 }
 
+TEST_F(LoginUiFlowTest, AccountPageFollowsALogInMadeOverIt) {
+  ASSERT_TRUE(Register(kEmail, kPassword).isSuccess());
+  account::OpenAccount::Open();
+  Settle();
+  EXPECT_EQ(Page("AccountDialog/AccountDialog", "state"), "登录注册");
+  // Something else opens the log-in dialog over the account dialog.
+  LoginUIManager::OpenDialog<account::LoginDialog>();
+  Settle();
+  Type("LoginDialog/emailInput/emailInput", kEmail);
+  Type("LoginDialog/pwdInput/pwdInput", kPassword);
+  Click("LoginDialog/loginBtn");
+  AwaitRequest();
+  ASSERT_TRUE(manager().isLogin());
+  EXPECT_TRUE(IsOpen<account::AccountDialog>());
+  EXPECT_EQ(Page("AccountDialog/AccountDialog", "state"), "登出");
+  EXPECT_EQ(TextOf("AccountDialog/email"), kEmail);
+}
+
 TEST_F(LoginUiFlowTest, RecoverThePasswordWithTheCodeFromTheOutbox) {
   ASSERT_TRUE(Register(kEmail, kPassword).isSuccess());
   LoginUIManager::OpenDialog<account::LoginDialog>();
