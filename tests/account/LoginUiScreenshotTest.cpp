@@ -2,6 +2,7 @@
 // Each is checked where it matters: the dimmed screen around a centred dialog, text drawn in
 // the title and on the buttons, the marks of a refused form in red.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -47,8 +48,13 @@ class LoginUiScreenshotTest : public LoginUiFixture {
     renderer->DrawFrame();
     const auto dir = std::filesystem::path(BK_SOURCE_DIR) / "docs" / "login";
     std::filesystem::create_directories(dir);
-    const auto error = target().SavePng(dir / (name + ".png"));
+    // Written aside and renamed: the per-test and the one-process runs may draw the same picture at once.
+    const auto part = dir / (name + ".png.part" + std::to_string(::getpid()));
+    const auto error = target().SavePng(part);
     EXPECT_FALSE(error.has_value()) << error.value_or("");
+    std::error_code renamed;
+    std::filesystem::rename(part, dir / (name + ".png"), renamed);
+    EXPECT_FALSE(renamed) << renamed.message();
   }
   render::OffscreenTarget& target() { return static_cast<render::OffscreenTarget&>(renderer->target()); }
   Rgb At(int x, int y) {
