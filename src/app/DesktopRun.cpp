@@ -116,7 +116,7 @@ DesktopResult RunDesktop(const DesktopOptions& options) {
         if (options.view == DesktopView::Battle) FillField(runtime, options.enemies);
         if (options.view == DesktopView::Dialog) OpenDialog();
         uint64_t last = SDL_GetTicks64();
-        while (window.PollEvents() && !runtime.quitRequested() &&
+        while (window.PollEvents() && !runtime.quitRequested() && !runtime.restartRequested() &&
                (options.frames == 0 || result.frames < options.frames)) {
           if (options.beforeFrame) options.beforeFrame(result.frames);
           float dt = kFixedStep;
@@ -140,6 +140,7 @@ DesktopResult RunDesktop(const DesktopOptions& options) {
         result.problem = e.what();
       }
     }
+    result.restartRequested = runtime.restartRequested();
     runtime.Quit();
     // The stage and its pictures end with the system state, before the Runtime.
     Master::SystemState::Reset();
@@ -153,7 +154,7 @@ bool WantsWindow(const CommandLine& line, bool hasDisplay, bool stdoutIsTerminal
   return hasDisplay && stdoutIsTerminal && line.screenshotFile.empty();
 }
 
-int DesktopMain(const CommandLine& line, std::ostream& err) {
+int DesktopMain(const CommandLine& line, std::ostream& err, bool& restart) {
   DesktopOptions options;
   options.assetsDir = line.run.assetsDir;
   options.dataDir = line.run.dataDir;
@@ -174,6 +175,7 @@ int DesktopMain(const CommandLine& line, std::ostream& err) {
     err << "brindlekeep: --window: " << *result.problem << "\n";
     return ToInt(ExitCode::CheckFailed);
   }
+  restart = result.restartRequested;
   return ToInt(ExitCode::Ok);
 }
 

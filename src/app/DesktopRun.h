@@ -49,6 +49,8 @@ struct DesktopResult {
   std::optional<std::string> problem;
   // Why there is no sound (the run goes on silent).
   std::optional<std::string> soundProblem;
+  // The game asked for a restart (the log-in's slot switch): the program starts itself again.
+  bool restartRequested = false;
 };
 
 DesktopResult RunDesktop(const DesktopOptions& options);
@@ -59,6 +61,7 @@ bool WantsWindow(const CommandLine& line, bool hasDisplay, bool stdoutIsTerminal
 // "menu", "battle", "dialog".
 std::optional<DesktopView> ParseDesktopView(const std::string& text);
 
-int DesktopMain(const CommandLine& line, std::ostream& err);
+// Runs the window; `restart` says whether the game asked to start again (saved already).
+int DesktopMain(const CommandLine& line, std::ostream& err, bool& restart);
 
 }  // namespace app

@@ -77,7 +77,15 @@ int main(int argc, char** argv) {
   if (!line.screenshotFile.empty() && uiPicture) return app::ScreenshotMain(line, std::cerr);
   if (app::WantsWindow(line, !Environment("DISPLAY").empty() || !Environment("WAYLAND_DISPLAY").empty(),
                        isatty(STDOUT_FILENO) == 1)) {
-    return app::DesktopMain(line, std::cerr);
+    bool restart = false;
+    const int code = app::DesktopMain(line, std::cerr, restart);
+    if (restart) {
+      // A fresh process is the only clean restart: the framework's singletons live for the process.
+      execv("/proc/self/exe", argv);
+      std::cerr << "brindlekeep: restart failed\n";
+      return app::ToInt(app::ExitCode::CheckFailed);
+    }
+    return code;
   }
   if (!line.frameworkReport) return GameMain(line);
 
@@ -103,11 +111,6 @@ int main(int argc, char** argv) {
       return app::ToInt(app::ExitCode::ReportNotWritten);
     }
   }
-  if (summary.restartRequested && summary.stopSignal == 0) {
-    // A fresh process is the only clean restart: the framework's singletons live for the process.
-    execv("/proc/self/exe", argv);
-    std::cerr << "brindlekeep: restart failed\n";
-    return app::ToInt(app::ExitCode::CheckFailed);
-  }
+  // Headless, a restart the game asks for is recorded (the summary says so), not carried out.
   return app::ToInt(app::ExitCodeFor(summary));
 }
