@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/FrameworkRun.h"
 
@@ -21,6 +22,12 @@ struct CommandLine {
   std::filesystem::path screenshotFile;
   std::string showItem;
   std::string showText;
+  // --screenshot FILE.png --open-dialog NAME / --toast TEXT... [--language CODE] [--frames N]:
+  // the framework itself opens the dialog and shows the toasts, then N frames are stepped.
+  std::string openDialog;
+  std::vector<std::string> toasts;
+  std::string language;
+  int frames = 60;
 };
 
 struct ParsedCommandLine {

@@ -10,8 +10,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/CommandLine.h"
+
+namespace uitk {
+class Stage;
+}
 
 namespace app {
 
@@ -21,6 +26,12 @@ struct ScreenshotOptions {
   std::string item;
   // Replaces the item's text (a toast's message) when not empty.
   std::string text;
+  // The framework's own path (instead of `item`): a registered dialog class to open, toasts to
+  // show one after another, the language to switch to, and the frames stepped before the picture.
+  std::string openDialog;
+  std::vector<std::string> toasts;
+  std::string language;
+  int frames = 60;
   std::filesystem::path assetsDir;
   std::filesystem::path dataDir;
   int width = 1080;
@@ -35,6 +46,13 @@ struct ScreenshotFailure {
   bool missingAsset = false;
   std::string reason;
 };
+
+// Draws the current stage at the options' size into the options' file; the reason on failure.
+std::optional<std::string> SaveStagePng(uitk::Stage& stage, const ScreenshotOptions& options);
+
+// The framework path: a started player in a throw-away data folder opens the dialog and shows
+// the toasts. Nothing on success, else the reason.
+std::optional<std::string> RunFrameworkScreenshot(const ScreenshotOptions& options);
 
 // Nothing on success, else why not.
 std::optional<ScreenshotFailure> RunScreenshot(const ScreenshotOptions& options);

@@ -76,6 +76,8 @@ class Util {
   // ---- Platform ------------------------------------------------------------
   static bool IsIOS();
   static bool IsAndroid();
+  // Switches off the mesh renderer of the scene object with that tag.
+  static void HideMeshRenderByTag(const std::string& tag);
 
   // ---- Arguments -----------------------------------------------------------
   // Element `index` of dialog arguments as a T; the default (with a log line) when it is

@@ -9,7 +9,9 @@
 #include "core/base/MoneyText.h"
 #include "platform/tweening/Ease.h"
 #include "platform/uitk/GTextField.h"
+#include "platform/uitk/GTween.h"
 #include "platform/uitk/UIPackage.h"
+#include "ui/STopUILayer.h"
 #include "ui/tw.h"
 
 namespace Master {
@@ -198,6 +200,28 @@ void TweenTool::CreateFlyCoin2(const std::string& iconUrl, uitk::GComponent* par
   };
   tw::RunTween(container, tw::Sequence(Actions({tw::MoveTo(delay + 0.2f, burst, tweening::Ease::OutQuart),
                                                 tw::SeqCallback(std::move(jump))})));
+}
+
+void TweenTool::ShowIconFlyToEffect(uitk::GObject* iconObj, uitk::GObject* targetIcon, float normalScale,
+                                    std::function<void()> onFinish) {
+  STopUILayer* top = STopUILayer::instance();
+  if (!top || !targetIcon || !iconObj) return;
+  const base::Vector2 end = targetIcon->TransformPoint({targetIcon->width() / 2, targetIcon->height() / 2}, top);
+  ShowIconFlyToEffect(iconObj, end, normalScale, std::move(onFinish));
+}
+
+void TweenTool::ShowIconFlyToEffect(uitk::GObject* iconObj, base::Vector2 targetVector, float normalScale,
+                                    std::function<void()> onFinish) {
+  STopUILayer* top = STopUILayer::instance();
+  if (!top || !iconObj || iconObj->isDisposed()) return;
+  uitk::GTween::Kill(iconObj);
+  const base::Vector2 start = iconObj->TransformPoint({iconObj->width() / 2, iconObj->height() / 2}, top);
+  uitk::GObjectPtr keep = iconObj->shared_from_this();
+  top->AddChild(iconObj);
+  iconObj->SetPivot(0.5f, 0.5f, true);
+  iconObj->SetXY(start.x, start.y);
+  iconObj->visible(true);
+  RunBezierJump(iconObj, normalScale, targetVector.x, targetVector.y, std::move(onFinish));
 }
 
 }  // namespace Master

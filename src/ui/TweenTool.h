@@ -31,6 +31,12 @@ class TweenTool {
                             float delay, float startX, float startY, float width, std::function<void()> onFinish);
   static void CreateFlyCoin2(const std::string& iconUrl, uitk::GComponent* parent, uitk::GObject* flyToTarget,
                              float delay, float startX, float startY, float width, std::function<void()> onFinish);
+  // Moves the icon onto the top layer where it stands and jumps it to the target's centre (or to
+  // a point of the top layer); nothing without a top layer or a target.
+  static void ShowIconFlyToEffect(uitk::GObject* iconObj, uitk::GObject* targetIcon, float normalScale,
+                                  std::function<void()> onFinish);
+  static void ShowIconFlyToEffect(uitk::GObject* iconObj, base::Vector2 targetVector, float normalScale,
+                                  std::function<void()> onFinish);
 
   // The text RunNumber shows at once: as the text-number action formats, except that Currency
   // trims and every mode other than Normal, KMBT, Currency and ThousandAtom is the thousands string.
