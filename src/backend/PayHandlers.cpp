@@ -1,5 +1,6 @@
 #include "backend/PayHandlers.h"
 
+#include <algorithm>
 #include <regex>
 #include <stdexcept>
 
@@ -88,6 +89,18 @@ bool PayHandlers::KnownChannel(const std::string& code) const {
   return false;
 }
 
+std::string PayHandlers::ChannelName(const std::string& code) const {
+  for (const auto& attribution : config_["attributions"]) {
+    if (!attribution.is_object() || !attribution.contains("channel_infos")) continue;
+    for (const auto& channel : attribution["channel_infos"])
+      if (channel.is_object() && channel.value("channel_code", "") == code) {
+        const auto desc = attribution.find("desc");
+        return desc != attribution.end() && desc->is_string() ? desc->get<std::string>() : std::string();
+      }
+  }
+  return {};
+}
+
 Answer PayHandlers::Config(const Call&) { return Answer::Ok(config_); }
 
 Answer PayHandlers::Link(const Call& call) {
@@ -133,12 +146,31 @@ Answer PayHandlers::Claim(const Call& call) {
   if (ids.size() > kMaxClaimIds) return Answer::Refuse(ResultCode::BadRequest, "too many orders in one claim");
   for (const auto& id : ids)
     if (id.empty() || id.size() > 64) return Answer::Refuse(ResultCode::BadRequest, "not an order id");
-  auto claimed = c_.storage.ClaimOrders(call.accountId, ids, call.nowMs);
+  std::vector<std::string> unique;
+  for (const auto& id : ids)
+    if (std::find(unique.begin(), unique.end(), id) == unique.end()) unique.push_back(id);
+  auto claimed = c_.storage.ClaimOrders(call.accountId, unique, call.nowMs);
   double total = 0;
   for (const auto& order : claimed) total += std::stod(order.amount);
+  // What this call did not move: orders of this account claimed before (a client whose reply
+  // was lost finishes with them; nothing is claimed twice) and ids refused outright (unknown,
+  // another account's, not paid). Another account's order is reported as refused, never shown.
+  std::vector<Order> before;
+  Json refused = Json::array();
+  for (const auto& id : unique) {
+    bool moved = std::any_of(claimed.begin(), claimed.end(), [&id](const Order& o) { return o.id == id; });
+    if (moved) continue;
+    auto order = c_.storage.FindOrder(id);
+    if (order && order->accountId == call.accountId && order->status == OrderStatus::Claimed)
+      before.push_back(std::move(*order));
+    else
+      refused.push_back(id);
+  }
   Json data = Json::object();
   data["claim_rewards"] = Rewards(claimed);
   data["rewardTotal"] = static_cast<float>(total);
+  data["claimed_before"] = Rewards(before);
+  data["refused_ids"] = std::move(refused);
   return Answer::Ok(std::move(data));
 }
 

@@ -18,6 +18,8 @@ class PayHandlers {
   Answer History(const Call& call);
 
   const Json& config() const { return config_; }
+  // The display name (`desc`) of the attribution that holds the channel; "" when unknown.
+  std::string ChannelName(const std::string& code) const;
 
  private:
   bool KnownChannel(const std::string& code) const;

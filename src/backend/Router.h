@@ -36,6 +36,7 @@ class Router {
 
   bool Knows(const std::string& path) const { return routes_.count(path) != 0; }
   Outgoing Handle(const Incoming& request);
+  const PayHandlers& pay() const { return pay_; }
 
  private:
   struct Route {

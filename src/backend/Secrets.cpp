@@ -47,6 +47,15 @@ std::string Secrets::Hash(std::string_view text) {
   return ToHex(digest.data(), digest.size());
 }
 
+std::string Secrets::KeyedHash(std::string_view key, std::string_view text) {
+  if (key.size() < crypto_generichash_KEYBYTES_MIN || key.size() > crypto_generichash_KEYBYTES_MAX)
+    throw std::invalid_argument("keyed hash: key must be 16 to 64 bytes");
+  std::array<unsigned char, crypto_generichash_BYTES> digest;
+  crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                     reinterpret_cast<const unsigned char*>(key.data()), key.size());
+  return ToHex(digest.data(), digest.size());
+}
+
 bool Secrets::SameText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   return a.empty() || sodium_memcmp(a.data(), b.data(), a.size()) == 0;

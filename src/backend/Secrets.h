@@ -18,6 +18,8 @@ class Secrets {
   static std::string NewOrderId();
   // BLAKE2b-256 of the text, hexadecimal: what is stored instead of a token or a code.
   static std::string Hash(std::string_view text);
+  // Keyed BLAKE2b-256 of the text under `key` (16 to 64 bytes), hexadecimal.
+  static std::string KeyedHash(std::string_view key, std::string_view text);
   // Compares in time that does not depend on where the texts differ.
   static bool SameText(std::string_view a, std::string_view b);
 };

@@ -11,6 +11,8 @@
 #include "backend/AccessLog.h"
 #include "backend/Router.h"
 #include "backend/Secrets.h"
+#include "backend/pay_page/PayPage.h"
+#include "backend/pay_page/PayPageRoutes.h"
 
 namespace backend {
 
@@ -157,6 +159,7 @@ void Server::Impl::Serve() {
                         t_trace.envelope, std::chrono::duration<double, std::milli>(elapsed).count()};
     options.accessLog(AccessLine(record));
   });
+  InstallPayPage(*http, PayPageSetup{*storage, router->pay(), PayPage::KeyFrom(options.keys.privateKeyPem), options.clock});
   // The body is read here, not by the library: it caps url-encoded forms far below kMaxBody.
   http->Post(R"(/(?!admin/).*)", [this](const httplib::Request& request, httplib::Response& response,
                                         const httplib::ContentReader& reader) {
@@ -194,7 +197,7 @@ void Server::Impl::Serve() {
 }
 
 void Server::Impl::Admin() {
-  // Loopback only: the outbox stands in for mail, and marking orders paid for the payment page.
+  // Loopback only: the outbox stands in for mail; marking an order paid does what the payment page's button does.
   http->Get("/admin/outbox", [this](const httplib::Request& request, httplib::Response& response) {
     if (!IsLoopback(request.remote_addr)) {
       response.status = 403;
