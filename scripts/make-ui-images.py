@@ -337,13 +337,23 @@ def shown(controller, *pages):
 
 
 class Texts:
-    """Every design text with its language-table key ("<component>.<path>")."""
+    """Every design text. The language manager binds an element whose design text is a row key,
+    so each English design text is its own key; `where` lists the elements ("<component>.<path>")
+    that show it, for binding by path."""
 
     def __init__(self):
-        self.rows = []
+        self.rows = {}
 
     def add(self, component, path, en, zh):
-        self.rows.append({"key": f"{component}.{path}", "en": en, "zh": zh})
+        if en == zh:
+            return  # a sample value (a number, an address), replaced by the code at run time
+        row = self.rows.setdefault(en, {"key": en, "en": en, "zh": zh, "where": []})
+        if row["zh"] != zh:
+            raise SystemExit(f"{component}.{path}: '{en}' is '{row['zh']}' elsewhere, '{zh}' here")
+        row["where"].append(f"{component}.{path}")
+
+    def list(self):
+        return list(self.rows.values())
 
 
 class Package:
@@ -404,7 +414,7 @@ class Package:
             out.write("\n")
         if self.texts.rows:
             with open(os.path.join(folder, "texts.json"), "w", encoding="utf-8") as out:
-                json.dump(self.texts.rows, out, ensure_ascii=False, indent=1)
+                json.dump(self.texts.list(), out, ensure_ascii=False, indent=1)
                 out.write("\n")
         return folder
 
@@ -782,16 +792,15 @@ def small_dialogs(pkg):
     c.button("confirmBtn", "PrimaryButton", "Send Code", "发送验证码", 120, 632, 720)
     pkg.component(c)
 
-    c = dialog(pkg, "重置密码界面", 960, 1136, "Reset Password", "重置密码")
-    body(c, "body", "Enter the code from your email and a new password.", "请输入邮件中的验证码和新密码。", 176,
-         lines=1)
-    c.use("secureCodeInput", "SecureCodeField", 88, 304)
-    error_tips(c, "secureCodeErrorTips", "The code has at least 4 characters.", "验证码至少4位。", 88, 432)
-    c.use("pwdInput", "PasswordField", 88, 496)
-    error_tips(c, "pwdErrorTips", "At least 6 characters.", "密码至少6位。", 88, 624)
-    c.use("pwdConfirmInput", "PasswordConfirmField", 88, 688)
-    error_tips(c, "pwdConfirmErrorTips", "The passwords do not match.", "两次输入的密码不一致。", 88, 816)
-    c.button("confirmBtn", "PrimaryButton", "Reset Password", "重置密码", 120, 896, 720)
+    c = dialog(pkg, "重置密码界面", 960, 1176, "Reset Password", "重置密码")
+    body(c, "body", "Enter the code from your email and a new password.", "请输入邮件中的验证码和新密码。", 176)
+    c.use("secureCodeInput", "SecureCodeField", 88, 344)
+    error_tips(c, "secureCodeErrorTips", "The code has at least 4 characters.", "验证码至少4位。", 88, 472)
+    c.use("pwdInput", "PasswordField", 88, 536)
+    error_tips(c, "pwdErrorTips", "At least 6 characters.", "密码至少6位。", 88, 664)
+    c.use("pwdConfirmInput", "PasswordConfirmField", 88, 728)
+    error_tips(c, "pwdConfirmErrorTips", "The passwords do not match.", "两次输入的密码不一致。", 88, 856)
+    c.button("confirmBtn", "PrimaryButton", "Reset Password", "重置密码", 120, 936, 720)
     pkg.component(c)
 
     c = dialog(pkg, "用户账号", 960, 1200, "Account", "账号", close="closeButton")
@@ -836,7 +845,7 @@ def small_dialogs(pkg):
     pkg.component(c)
 
     c = dialog(pkg, "测试页", 880, 480, "Test", "测试")
-    body(c, "body", "A test dialog.", "测试对话框。", 200, lines=1)
+    body(c, "body", "A test dialog.", "测试对话框。", 184)
     pkg.component(c)
 
 

@@ -1,8 +1,8 @@
 #include "battle/MineController.h"
 
+#include "audio/AudioManager.h"
 #include "battle/ButtonInfo.h"
 #include "battle/SpellsWrapper.h"
-#include "audio/AudioManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/input/Input.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/GameWallet.h"
 #include "audio/AudioManager.h"
+#include "battle/GameWallet.h"
 #include "meta/WarriorsCoreUpgrade.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"

@@ -1,8 +1,8 @@
 #include "battle/spellButton.h"
 
+#include "audio/AudioManager.h"
 #include "battle/ButtonInfo.h"
 #include "battle/SpellsWrapper.h"
-#include "audio/AudioManager.h"
 
 namespace battle {
 

@@ -5,6 +5,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/uitk/GComponent.h"
 #include "platform/uitk/GList.h"
+#include "ui/tw.h"
 
 namespace Master {
 namespace {
@@ -64,6 +65,10 @@ uitk::GGroup* SNameTree::asGroup() const { return owner() ? owner()->asGroup() :
 uitk::GMovieClip* SNameTree::asMovieClip() const { return owner() ? owner()->asMovieClip() : nullptr; }
 uitk::GTree* SNameTree::asTree() const { return owner() ? owner()->asTree() : nullptr; }
 
+uitk::GTreeNode* SNameTree::treeNode() const { return owner() ? owner()->treeNode() : nullptr; }
+void SNameTree::treeNode(uitk::GTreeNode* value) {
+  if (auto* o = owner()) o->treeNode(value);
+}
 std::string SNameTree::text() const { return owner() ? owner()->text() : std::string(); }
 void SNameTree::text(std::string value) {
   if (auto* o = owner()) o->text(std::move(value));
@@ -83,6 +88,20 @@ void SNameTree::touchable(bool value) {
 bool SNameTree::grayed() const { return owner() ? owner()->grayed() : false; }
 void SNameTree::grayed(bool value) {
   if (auto* o = owner()) o->grayed(value);
+}
+
+tweening::Tween SNameTree::RunTween(const TWActionPtr& action) {
+  auto object = _owner.lock();
+  return object ? tw::RunTween(object.get(), action) : tweening::Tween{};
+}
+
+tweening::Tween SNameTree::RunTweenX(const TWActionPtr& action) {
+  auto object = _owner.lock();
+  return object ? tw::RunTweenX(object.get(), action) : tweening::Tween{};
+}
+
+void SNameTree::StopAllTween() {
+  if (auto object = _owner.lock()) tw::StopAllTween(object.get());
 }
 
 }  // namespace Master

@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/tweening/Tween.h"
 #include "platform/uitk/GObject.h"
+#include "ui/TWAction.h"
 
 namespace Master {
 
@@ -47,7 +49,9 @@ class SNameTree {
   uitk::GMovieClip* asMovieClip() const;
   uitk::GTree* asTree() const;
 
-  // The owner's properties; without owner reads give "" / false and writes do nothing.
+  // The owner's properties; without owner reads give "" / false / nullptr and writes do nothing.
+  uitk::GTreeNode* treeNode() const;
+  void treeNode(uitk::GTreeNode* value);
   std::string text() const;
   void text(std::string value);
   std::string icon() const;
@@ -58,6 +62,12 @@ class SNameTree {
   void touchable(bool value);
   bool grayed() const;
   void grayed(bool value);
+
+  // The framework's tween actions on the owner (library clock, manual clock, stop); without
+  // owner they do nothing and return an inactive tween.
+  tweening::Tween RunTween(const TWActionPtr& action);
+  tweening::Tween RunTweenX(const TWActionPtr& action);
+  void StopAllTween();
 
  private:
   std::weak_ptr<uitk::GObject> _owner;

@@ -15,6 +15,7 @@
 #include "core/base/SystemState.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WebRequest.h"
+#include "platform/uitk/Stage.h"
 #include "ui/tw.h"
 
 namespace Master {
@@ -30,10 +31,12 @@ SPlayerComponent::SPlayerComponent()
                    "https://www.github.com", "https://www.mozilla.org"} {}
 
 // The tweening library's own clock runs on scaled time whether or not the game is running;
-// the framework's manual clock moves inside SPlayer::Update.
+// the framework's manual clock moves inside SPlayer::Update. The UI toolkit's own tweens,
+// transitions and clips follow unscaled time.
 void SPlayerComponent::Update() {
   if (_player) _player->Update();
   tw::Manager().Update(engine::Time::deltaTime());
+  if (uitk::Stage* stage = uitk::Stage::Current()) stage->Update(engine::Time::unscaledDeltaTime());
 }
 
 void SPlayerComponent::OnApplicationPause(bool paused) {

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "audio/AudioManager.h"
 #include "battle/BattleState.h"
 #include "battle/GameWallet.h"
 #include "battle/PlayerData.h"
 #include "battle/RandomChest.h"
-#include "audio/AudioManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Screen.h"

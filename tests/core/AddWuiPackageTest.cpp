@@ -3,11 +3,13 @@
 // and every pay app's logo and icon present in "SRedeemUI".
 #include <gtest/gtest.h>
 
+#include "core/SPlayer.h"
 #include "core/assets/LoadManager.h"
 #include "payments/PayApp.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/uitk/PackageItem.h"
 #include "platform/uitk/Stage.h"
+#include "platform/uitk/StageCamera.h"
 #include "platform/uitk/UIPackage.h"
 #include "support/RuntimeFixture.h"
 
@@ -78,6 +80,21 @@ TEST_F(AddWuiPackageTest, EveryPayAppHasItsLogoAndIcon) {
       EXPECT_FALSE(item->broken) << url;
     }
   }
+}
+
+// The log-in host's order: the player's start-up, then the package, on the system's own stage.
+using StartUpThenPackageTest = bktest::RuntimeFixture;
+
+TEST_F(StartUpThenPackageTest, StartUpSetsTheToolkitUpForThePackages) {
+  ASSERT_EQ(uitk::Stage::Current(), nullptr);
+  Master::SPlayer::instance().CheckInit();
+  uitk::Stage* stage = uitk::Stage::Current();
+  ASSERT_NE(stage, nullptr);
+  EXPECT_TRUE(stage->config().enhancedTextOutlineEffect);
+  EXPECT_EQ(stage->config().modalLayerColor, (base::Color{0, 0, 0, 0.6f}));
+  EXPECT_NE(uitk::StageCamera::main(), nullptr);
+  EXPECT_NE(LoadManager::AddWuiPackage("UserLogin"), nullptr);
+  EXPECT_NE(uitk::UIPackage::CreateObject("UserLogin", "登录界面"), nullptr);
 }
 
 }  // namespace

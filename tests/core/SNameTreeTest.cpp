@@ -11,6 +11,7 @@
 #include "platform/uitk/GTextField.h"
 #include "platform/uitk/Stage.h"
 #include "support/RuntimeFixture.h"
+#include "ui/tw.h"
 
 namespace {
 
@@ -66,6 +67,18 @@ TEST_F(SNameTreeTest, ForwardsPropertiesToItsObject) {
   EXPECT_FALSE(title->visible());
   EXPECT_TRUE(frame->grayed());
   EXPECT_EQ(names["title"]->text(), "Log In");
+}
+
+TEST_F(SNameTreeTest, RunsTweenActionsOnItsObjectAndNothingWithoutOne) {
+  SNameTree names(content.get());
+  names["title"]->RunTweenX(Master::tw::MoveToX(1, 40));
+  Master::tw::UpdateTweenX(1);
+  EXPECT_NEAR(title->x(), 40.0f, 1e-3);
+  names["title"]->RunTween(Master::tw::AlphaTo(1, 0));
+  names["title"]->StopAllTween();
+  Master::tw::Manager().Update(1);
+  EXPECT_EQ(title->alpha(), 1.0f);
+  EXPECT_FALSE(names["nothing here"]->RunTweenX(Master::tw::MoveToX(1, 40)).IsActive());
 }
 
 TEST_F(SNameTreeTest, MissingChildGivesANodeWithoutObject) {

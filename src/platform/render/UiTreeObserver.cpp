@@ -25,7 +25,6 @@ using uitk::Matrix2D;
 using uitk::Vector2;
 
 Matrix2D Translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
-Matrix2D Scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
 
 float ScaleX(const Matrix2D& m) { return std::hypot(m.a, m.b); }
 float ScaleY(const Matrix2D& m) { return std::hypot(m.c, m.d); }
@@ -146,9 +145,8 @@ void UiTreeObserver::DrawObject(Frame& frame, uitk::GObject& object, const Matri
         DrawPicture(frame, loader.texture(), item, m, Box(m, r.x, r.y, r.width, r.height), loader.color(), look.alpha,
                     look.grayed);
       } else if (uitk::GComponent* content = loader.component()) {
-        const float sx = content->width() > 0 ? r.width / content->width() : 1;
-        const float sy = content->height() > 0 ? r.height / content->height() : 1;
-        DrawChildren(frame, *content, m * Translate(r.x, r.y) * Scale(sx, sy), look);
+        // The loader places and scales its content itself: a child in all but name.
+        DrawObject(frame, *content, m, look);
       }
       break;
     }
@@ -184,14 +182,16 @@ void UiTreeObserver::DrawText(Frame& frame, uitk::GTextField& field, const Matri
     const Vector2 at = m.Apply({run.x, run.y});
     const SDL_FRect box{at.x, at.y, static_cast<float>(picture.width) * sx, static_cast<float>(picture.height) * sy};
     if (format.outline > 0) {
-      // Eight offset copies in the outline colour make the outline.
+      // Offset copies in the outline colour make the outline: 8 around, 16 with the enhanced effect.
       const float o = format.outline * std::min(sx, sy);
       const Rgba8 outline = Tint(format.outlineColor, look.alpha, look.grayed);
-      static constexpr float kDirections[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-      for (const auto& d : kDirections) {
+      uitk::Stage* stage = _stage != nullptr ? _stage : uitk::Stage::Current();
+      const int steps = stage != nullptr && stage->config().enhancedTextOutlineEffect ? 16 : 8;
+      for (int i = 0; i < steps; ++i) {
+        const double angle = 2.0 * M_PI * i / steps;
         SDL_FRect shifted = box;
-        shifted.x += d[0] * o;
-        shifted.y += d[1] * o;
+        shifted.x += static_cast<float>(std::cos(angle)) * o;
+        shifted.y += static_cast<float>(std::sin(angle)) * o;
         frame.painter.DrawTexture(picture.texture, nullptr, shifted, outline);
       }
     }
@@ -202,8 +202,49 @@ void UiTreeObserver::DrawText(Frame& frame, uitk::GTextField& field, const Matri
     if (input.focused()) {
       frame.painter.StrokeRoundedRect(Box(m, -8, -8, field.width() + 16, field.height() + 16), 16 * std::min(sx, sy),
                                       4 * std::min(sx, sy), Tint(input.highlightColor(), look.alpha, look.grayed));
+      DrawCaret(frame, input, m, look);
     }
   }
+}
+
+void UiTreeObserver::DrawCaret(Frame& frame, uitk::GTextInput& input, const Matrix2D& m, Look look) {
+  const uitk::TextLayout& layout = input.layout();
+  // Where the caret stands: after `caret` characters of the shown runs (before the prompt).
+  int left = input.showingPrompt() ? 0 : input.caretPosition();
+  float x = 0;
+  float y = 0;
+  float h = static_cast<float>(input.fontSize());
+  if (!layout.runs.empty()) {
+    x = layout.runs.front().x;
+    y = layout.runs.front().y;
+    h = layout.runs.front().height;
+  }
+  for (const uitk::GlyphRun& run : layout.runs) {
+    size_t bytes = 0;
+    int inRun = 0;
+    while (bytes < run.text.size() && inRun < left) {
+      const auto lead = static_cast<unsigned char>(run.text[bytes]);
+      bytes += lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 4;
+      ++inRun;
+    }
+    x = run.x;
+    y = run.y;
+    h = run.height;
+    if (bytes >= run.text.size() && inRun < left) {
+      x = run.x + run.width;
+      left -= inRun;
+      continue;
+    }
+    int width = 0;
+    if (run.face != nullptr && bytes > 0) {
+      _scratch.assign(run.text, 0, std::min(bytes, run.text.size()));
+      TTF_SizeUTF8(run.face->handle(), _scratch.c_str(), &width, nullptr);
+    }
+    x = run.x + static_cast<float>(width);
+    break;
+  }
+  // In the text's own colour, so it shows on any field.
+  frame.painter.FillRect(Box(m, x, y, 3, h), Tint(input.textFormat().color, look.alpha, look.grayed));
 }
 
 }  // namespace render

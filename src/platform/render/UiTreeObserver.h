@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/render/DrawObserver.h"
 #include "platform/uitk/Geometry.h"
@@ -13,6 +14,7 @@ namespace uitk {
 class GObject;
 class GComponent;
 class GTextField;
+class GTextInput;
 class Stage;
 }  // namespace uitk
 
@@ -39,10 +41,12 @@ class UiTreeObserver final : public DrawObserver {
   void DrawObject(Frame& frame, uitk::GObject& object, const uitk::Matrix2D& parent, Look look);
   void DrawChildren(Frame& frame, uitk::GComponent& component, const uitk::Matrix2D& self, Look look);
   void DrawText(Frame& frame, uitk::GTextField& field, const uitk::Matrix2D& m, Look look);
+  void DrawCaret(Frame& frame, uitk::GTextInput& input, const uitk::Matrix2D& m, Look look);
 
   uitk::Stage* _stage = nullptr;
   std::weak_ptr<uitk::GObject> _object;
   int _drawn = 0;
+  std::string _scratch;
 };
 
 }  // namespace render

@@ -11,8 +11,11 @@
 #include "platform/render/PackageFixture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/UiTreeObserver.h"
+#include "platform/uitk/FontLibrary.h"
 #include "platform/uitk/GComponent.h"
+#include "platform/uitk/GLoader.h"
 #include "platform/uitk/GRoot.h"
+#include "platform/uitk/GTextField.h"
 
 namespace {
 
@@ -94,6 +97,13 @@ TEST_F(ScreenshotTest, ToastIsADarkPillWithWhiteTextAcrossTheMiddle) {
   auto toast = uitk::UIPackage::CreateObject("Common", "新通用提示");
   ASSERT_NE(toast, nullptr);
   toast->text("登录成功 Login Successful");
+  // The Chinese run is drawn with WenQuanYi Micro Hei, the Latin one with DejaVu Sans.
+  auto* title = toast->asCom()->GetChild("title")->asTextField();
+  ASSERT_NE(title, nullptr);
+  std::string faces;
+  for (const auto& run : title->layout().runs) faces += run.face->file() + "\n";
+  EXPECT_NE(faces.find("wqy-microhei"), std::string::npos) << faces;
+  EXPECT_NE(faces.find("DejaVuSans"), std::string::npos) << faces;
   toast->width(kWidth);
   toast->SetPivot(0.5f, 0.5f, true);
   toast->SetXY(kWidth * 0.5f, kHeight * 0.5f);
@@ -154,6 +164,47 @@ TEST_F(ScreenshotTest, LogInDialogShowsPanelButtonsAndLabelsOverTheModalLayer) {
   EXPECT_GT(png->Distinct(left + 300, top + 56, left + 660, top + 152), 8);
   EXPECT_EQ(png->Count(left + 100, top + 300, left + 860, top + 330, kInk, 40), 0);
   EXPECT_EQ(errors, "");
+}
+
+TEST_F(ScreenshotTest, OutlinedLabelHasItsOutlineAroundTheLetters) {
+  for (const bool enhanced : {false, true}) {
+    stage.config().enhancedTextOutlineEffect = enhanced;
+    auto label = uitk::GObject::Create<uitk::GTextField>();
+    uitk::TextFormat format = label->textFormat();
+    format.size = 64;
+    format.color = {1, 1, 1, 1};
+    format.outline = 3;
+    format.outlineColor = {0.8f, 0.1f, 0.1f, 1};
+    label->textFormat(format);
+    label->text("HP 120");
+    label->SetXY(100, 100);
+    stage.root()->AddChild(label);
+    auto png = Shoot({0, 0, 0, 1});
+    ASSERT_TRUE(png->ok());
+    const int w = static_cast<int>(label->width());
+    const int h = static_cast<int>(label->height());
+    EXPECT_GT(png->Count(100, 100, 100 + w, 100 + h, kWhite, 30), 300) << enhanced;
+    EXPECT_GT(png->Count(96, 96, 104 + w, 104 + h, Rgb{204, 26, 26}, 30), 300) << enhanced;
+    label->Dispose();
+  }
+}
+
+TEST_F(ScreenshotTest, LoaderShowsAComponentScaledIntoItsBox) {
+  ASSERT_NE(Load("UserLogin"), nullptr) << errors;
+  auto loader = uitk::GObject::Create<uitk::GLoader>();
+  loader->SetSize(432, 432);
+  loader->SetXY(324, 744);
+  loader->fill(uitk::FillType::Scale);
+  loader->url("ui://UserLogin/CloseButton");  // 144 x 144: a slate disc 96 across, centred
+  stage.root()->AddChild(loader);
+  ASSERT_NE(loader->component(), nullptr);
+  auto png = Shoot({0, 0, 0, 1});
+  ASSERT_TRUE(png->ok());
+  const Rgb slate{0x5B, 0x6B, 0x82};
+  // Scaled 3x: the disc is 288 across in the middle of the box, and nowhere else.
+  EXPECT_GT(png->Count(324 + 72, 744 + 72, 324 + 360, 744 + 360, slate, 4), 288 * 288 / 2);
+  EXPECT_EQ(png->Count(0, 0, 1080, 744, slate, 4), 0);
+  EXPECT_EQ(png->Count(0, 744 + 432, 1080, 1920, slate, 4), 0);
 }
 
 }  // namespace

@@ -81,6 +81,9 @@ OverflowType ParseOverflow(const std::string& s) {
 }
 
 void ApplyTextFields(GTextField& t, const json& j) {
+  // The sizing rule first: under the default "size to text" a format change would shrink the
+  // still empty field and lose its designed size.
+  t.autoSize(ParseAutoSize(Str(j, "autoSize"), t.autoSize()));
   TextFormat f = t.textFormat();
   f.font = Str(j, "font", f.font);
   f.size = static_cast<int>(Num(j, "fontSize", static_cast<float>(f.size)));
@@ -96,7 +99,6 @@ void ApplyTextFields(GTextField& t, const json& j) {
   if (j.contains("outlineColor")) f.outlineColor = ParseColor(j["outlineColor"], f.outlineColor);
   t.textFormat(f);
   t.singleLine(Flag(j, "singleLine", t.singleLine()));
-  t.autoSize(ParseAutoSize(Str(j, "autoSize"), t.autoSize()));
   if (Flag(j, "templateVars", false)) t.templateVars(true);
   if (GTextInput* input = t.asTextInput()) {
     input->promptText(Str(j, "prompt", input->promptText()));
