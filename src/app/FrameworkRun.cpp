@@ -12,6 +12,7 @@
 #include "core/SDateManager.h"
 #include "core/SPlayer.h"
 #include "payments/Currency.h"
+#include "payments/WebPayManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Debug.h"
@@ -91,6 +92,8 @@ class Job {
     currency::Currency::InstallMoneyText();
     // With no back-end address configured, the account client starts this one on first use.
     embedded_.Install();
+    // The web payment client fills the account client's recharge and cloud-gem hooks.
+    payments::WebPayManager::InstallHooks();
     // Presenter classes register here, before CheckInit, with one PresenterRegistry::Register<T>()
     // per class of each subsystem; the framework itself defines none.
     Master::SPlayer& player = Master::SPlayer::instance();

@@ -159,10 +159,12 @@ void Server::Impl::Serve() {
                         t_trace.envelope, std::chrono::duration<double, std::milli>(elapsed).count()};
     options.accessLog(AccessLine(record));
   });
-  InstallPayPage(*http, PayPageSetup{*storage, router->pay(), PayPage::KeyFrom(options.keys.privateKeyPem), options.clock});
+  InstallPayPage(*http,
+                 PayPageSetup{*storage, router->pay(), PayPage::KeyFrom(options.keys.privateKeyPem), options.clock});
   // The body is read here, not by the library: it caps url-encoded forms far below kMaxBody.
-  http->Post(R"(/(?!admin/).*)", [this](const httplib::Request& request, httplib::Response& response,
-                                        const httplib::ContentReader& reader) {
+  // The payment page's own POST is a form the page handlers read.
+  http->Post(R"(/(?!admin/|hpay/page/).*)", [this](const httplib::Request& request, httplib::Response& response,
+                                                   const httplib::ContentReader& reader) {
     if (!router->Knows(request.path)) {
       response.status = 404;
       return;

@@ -68,9 +68,12 @@ OrderedJson PayManager::PayLinkParameters(const PaymentComponentData& data, cons
                                   {"create_time", PayConfig::CreateTime},
                                   {"role", PayConfig::Role},
                                   {"birthday", PayConfig::Birthday}};
-  p["extend_param"] = OrderedJson{{"uniwebview", 0},      {"theme", PayConfig::H5Theme},
-                                  {"language", PayConfig::Language}, {"balance_money", amount},
-                                  {"bonus_money", 0},     {"vantor_webgl", 1}};
+  p["extend_param"] = OrderedJson{{"uniwebview", 0},
+                                  {"theme", PayConfig::H5Theme},
+                                  {"language", PayConfig::Language},
+                                  {"balance_money", amount},
+                                  {"bonus_money", 0},
+                                  {"vantor_webgl", 1}};
   p["item_type"] = data.itemType;
   p["item_count"] = data.goods;
   return p;

@@ -84,7 +84,8 @@ void from_json(const nlohmann::json& j, ChannelInfo& r) {
   JsonFields::RequireObject(j, "ChannelInfo");
   JsonFields::ReadText(j, "channel_code", r.channel_code);
   JsonFields::ReadInt(j, "channel_function", r.channel_function);
-  if (const auto it = j.find("initialize_key"); it != j.end() && !it->is_null()) r.initialize_key = it->get<InitializeKey>();
+  if (const auto it = j.find("initialize_key"); it != j.end() && !it->is_null())
+    r.initialize_key = it->get<InitializeKey>();
   JsonFields::ReadInt(j, "attribution_code", r.attribution_code);
 }
 

@@ -48,8 +48,7 @@ RechargeLedger::RechargeLedger(std::string accountId)
 
 bool RechargeLedger::IsOrderId(const std::string& text) {
   if (text.empty() || text.size() > 64) return false;
-  return std::all_of(text.begin(), text.end(),
-                     [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
+  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
 
 bool RechargeLedger::IsCredited(const std::string& orderId) const { return Has(_credited, orderId); }

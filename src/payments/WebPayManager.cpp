@@ -92,7 +92,8 @@ void WebPayManager::InstallHooks() {
 
 void WebPayManager::Awake() {
   Master::SystemState::Of<InstanceSlot>().instance = this;
-  const std::string reward = account::BackendAddress::Base().empty() ? "" : account::BackendAddress::Base() + "/hpay/reward/";
+  const std::string reward =
+      account::BackendAddress::Base().empty() ? "" : account::BackendAddress::Base() + "/hpay/reward/";
   _urls = {{PayNetType::RewardList, reward.empty() ? "" : reward + "list"},
            {PayNetType::Claim, reward.empty() ? "" : reward + "claim"},
            {PayNetType::List_History, reward.empty() ? "" : reward + "list_history"}};
@@ -118,9 +119,7 @@ bool WebPayManager::IsReleasePay() { return GetParamConfigs().is_syn_release == 
 bool WebPayManager::IsRUS() { return GetParamConfigs().h5_currency == "RUS"; }
 std::string WebPayManager::CurrencySymbol() { return IsRUS() ? "₽" : "$"; }
 
-double WebPayManager::ToCurrencyWithUSD(double usd) {
-  return IsRUS() ? std::floor((usd * 10000 + 0.001) * 0.01) : usd;
-}
+double WebPayManager::ToCurrencyWithUSD(double usd) { return IsRUS() ? std::floor((usd * 10000 + 0.001) * 0.01) : usd; }
 
 std::string WebPayManager::CountToStr(int32_t count) { return PayLink::CountToStr(count); }
 
@@ -233,7 +232,8 @@ void WebPayManager::StartCheckWebRecharge(bool atOnce) {
   if (atOnce) RequestRewardList();
   Master::STimer& timer = Master::SPlayer::timer();
   if (timer.HasTimer(kTimerName)) return;
-  timer.SetTimer(kCheckIntervalSeconds, [this] { RequestRewardList(); }, std::string(kTimerName), -1);
+  timer.SetTimer(
+      kCheckIntervalSeconds, [this] { RequestRewardList(); }, std::string(kTimerName), -1);
 }
 
 void WebPayManager::StopCheckWebRecharge() { Master::SPlayer::timer().RemoveTimer(kTimerName); }

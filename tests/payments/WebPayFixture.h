@@ -93,7 +93,9 @@ class WebPayFixture : public accounttest::ServerFixture {
     for (int i = 0; i < 2000000 && !done(); ++i) StepFrames(1, 0.0f);
     return done();
   }
-  void Settle() { EXPECT_TRUE(AwaitRealTime([&] { return pay().inFlight() == 0; })); }
+  void Settle() {
+    EXPECT_TRUE(AwaitRealTime([&] { return pay().inFlight() == 0; }));
+  }
 
   // What a claim whose reply never arrived leaves behind: the client recorded the order before
   // the claim went out (as the poll does), and the back end moved it to claimed.

@@ -132,15 +132,14 @@ std::string PayPage::Render(const Order& order, const std::string& channelName, 
                             PageLanguage language) {
   const Words& w = WordsOf(language);
   const std::string channel = channelName.empty() ? order.channel : channelName + " (" + order.channel + ")";
-  const std::string items =
-      std::to_string(order.itemCount) + " " + (order.itemType == 1 ? w.gems : w.itemsOther);
+  const std::string items = std::to_string(order.itemCount) + " " + (order.itemType == 1 ? w.gems : w.itemsOther);
   std::string html = Head(w);
   html += "<h1>" + Escape(w.title) + "</h1><dl>";
   html += "<dt>" + Escape(w.order) + "</dt><dd id=\"order\">" + Escape(order.id) + "</dd>";
   html += "<dt>" + Escape(w.channel) + "</dt><dd id=\"channel\">" + Escape(channel) + "</dd>";
   html += "<dt>" + Escape(w.items) + "</dt><dd id=\"items\">" + Escape(items) + "</dd>";
-  html += "<dt>" + Escape(w.price) + "</dt><dd id=\"price\" class=\"price\">" + Escape(order.amount + " " + order.currency) +
-          "</dd>";
+  html += "<dt>" + Escape(w.price) + "</dt><dd id=\"price\" class=\"price\">" +
+          Escape(order.amount + " " + order.currency) + "</dd>";
   const bool pending = order.status == OrderStatus::Pending;
   html += "<dt>" + Escape(w.status) + "</dt><dd id=\"status\">" + Escape(pending ? w.pending : w.paid) + "</dd></dl>";
   if (pending) {
