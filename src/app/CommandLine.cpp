@@ -105,12 +105,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                    ->type_name("ITEM");
   auto* text =
       cli.add_option("--text", line.showText, "Text (a toast's message) of the --show item")->type_name("TEXT");
-  auto* dialog = cli.add_option("--open-dialog", line.openDialog, "Dialog class to open for the --screenshot")
-                     ->type_name("NAME");
+  auto* dialog =
+      cli.add_option("--open-dialog", line.openDialog, "Dialog class to open for the --screenshot")->type_name("NAME");
   auto* toast = cli.add_option("--toast", line.toasts, "Toast to show for the --screenshot (repeat to stack them)")
                     ->type_name("TEXT");
-  auto* language = cli.add_option("--language", line.language, "Language code of the --screenshot (e.g. zh)")
-                       ->type_name("CODE");
+  auto* language =
+      cli.add_option("--language", line.language, "Language code of the --screenshot (e.g. zh)")->type_name("CODE");
   auto* frames = cli.add_option("--frames", line.frames, "Frames of 1/60 s stepped before the --screenshot")
                      ->type_name("N")
                      ->check(CLI::Range(0, 6000))

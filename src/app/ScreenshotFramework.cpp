@@ -49,27 +49,28 @@ std::string KnownDialogs() {
   return known;
 }
 
-std::optional<std::string> Compose(engine::Runtime& runtime, const ScreenshotOptions& options) {
+std::optional<ScreenshotFailure> Compose(engine::Runtime& runtime, const ScreenshotOptions& options) {
   uitk::Stage& stage = Master::SystemUiStage();
   stage.SetScreenSize(options.width, options.height);
   Master::SPlayer::instance().CheckInit();
   if (!options.language.empty()) {
     Language2::LanguageMgr::curLanguageKey(options.language);
     if (Language2::LanguageMgr::curLanguageKey() != options.language) {
-      return "--language: \"" + options.language + "\" is not a language of language_config";
+      return ScreenshotFailure{true, "--language: \"" + options.language + "\" is not a language of language_config"};
     }
   }
   if (!options.openDialog.empty()) {
     Master::DialogRegistry::RegisterFrameworkDialogs();
     if (!Master::DialogRegistry::Open(options.openDialog)) {
-      return "--open-dialog: no dialog class \"" + options.openDialog + "\" (known: " + KnownDialogs() + ")";
+      return ScreenshotFailure{
+          true, "--open-dialog: no dialog class \"" + options.openDialog + "\" (known: " + KnownDialogs() + ")"};
     }
   }
   for (const auto& toast : options.toasts) {
     try {
       Master::BigTips::ShowTips(toast);
     } catch (const std::exception& e) {
-      return std::string("--toast: ") + e.what();
+      return ScreenshotFailure{true, std::string("--toast: ") + e.what()};
     }
     for (int i = 0; i < kFramesBetweenToasts; ++i) runtime.Step(kFrame);
   }
@@ -79,12 +80,12 @@ std::optional<std::string> Compose(engine::Runtime& runtime, const ScreenshotOpt
 
 }  // namespace
 
-std::optional<std::string> RunFrameworkScreenshot(const ScreenshotOptions& options) {
+std::optional<ScreenshotFailure> RunFrameworkScreenshot(const ScreenshotOptions& options) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   ThrowAwayFolder data;
-  if (data.path().empty()) return "cannot make a temporary data folder";
-  std::optional<std::string> failure;
+  if (data.path().empty()) return ScreenshotFailure{false, "cannot make a temporary data folder"};
+  std::optional<ScreenshotFailure> failure;
   {
     engine::Runtime runtime(engine::RuntimeOptions{.dataDir = data.path(), .assetsDir = options.assetsDir});
     failure = Compose(runtime, options);

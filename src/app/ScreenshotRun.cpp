@@ -52,22 +52,19 @@ std::optional<std::pair<std::string, std::string>> SplitItemAddress(std::string_
   return std::make_pair(std::string(item.substr(0, slash)), std::string(item.substr(slash + 1)));
 }
 
-std::optional<std::string> SaveStagePng(uitk::Stage& stage, const ScreenshotOptions& options) {
+std::optional<ScreenshotFailure> SaveStagePng(uitk::Stage& stage, const ScreenshotOptions& options) {
   render::Renderer renderer(std::make_unique<render::OffscreenTarget>(options.width, options.height));
   render::UiTreeObserver ui(stage);
   renderer.Add(&ui, render::kUiLayer);
   renderer.DrawFrame();
   if (auto error = static_cast<render::OffscreenTarget&>(renderer.target()).SavePng(options.file)) {
-    return "cannot write " + options.file.string() + ": " + *error;
+    return ScreenshotFailure{false, "cannot write " + options.file.string() + ": " + *error};
   }
   return std::nullopt;
 }
 
 std::optional<ScreenshotFailure> RunScreenshot(const ScreenshotOptions& options) {
-  if (!options.openDialog.empty() || !options.toasts.empty()) {
-    if (auto reason = RunFrameworkScreenshot(options)) return ScreenshotFailure{false, *reason};
-    return std::nullopt;
-  }
+  if (!options.openDialog.empty() || !options.toasts.empty()) return RunFrameworkScreenshot(options);
   const auto address = SplitItemAddress(options.item);
   if (!address)
     return ScreenshotFailure{true, "--show: \"" + options.item + "\" is not Package/Item or ui://Package/Item"};
@@ -86,7 +83,7 @@ std::optional<ScreenshotFailure> RunScreenshot(const ScreenshotOptions& options)
       if (!options.text.empty()) object->text(options.text);
       Place(*stage.root(), object);
       for (int i = 0; i < kSettleFrames; ++i) stage.Update(1.0f / 60.0f);
-      if (auto error = SaveStagePng(stage, options)) failure = {false, *error};
+      failure = SaveStagePng(stage, options);
     } else {
       failure = {true, "no item \"" + address->second + "\" in UI package \"" + address->first + "\""};
     }

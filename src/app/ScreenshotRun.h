@@ -47,12 +47,12 @@ struct ScreenshotFailure {
   std::string reason;
 };
 
-// Draws the current stage at the options' size into the options' file; the reason on failure.
-std::optional<std::string> SaveStagePng(uitk::Stage& stage, const ScreenshotOptions& options);
+// Draws the current stage at the options' size into the options' file; why not on failure.
+std::optional<ScreenshotFailure> SaveStagePng(uitk::Stage& stage, const ScreenshotOptions& options);
 
 // The framework path: a started player in a throw-away data folder opens the dialog and shows
-// the toasts. Nothing on success, else the reason.
-std::optional<std::string> RunFrameworkScreenshot(const ScreenshotOptions& options);
+// the toasts. Nothing on success, else why not.
+std::optional<ScreenshotFailure> RunFrameworkScreenshot(const ScreenshotOptions& options);
 
 // Nothing on success, else why not.
 std::optional<ScreenshotFailure> RunScreenshot(const ScreenshotOptions& options);

@@ -12,7 +12,6 @@
 #include "platform/uitk/UIPackage.h"
 #include "ui/SDialogManager.h"
 #include "ui/ShortTypeName.h"
-#include "ui/UiStageDriver.h"
 
 namespace Master {
 namespace {
@@ -36,16 +35,17 @@ uitk::EventListener& SDialog::onClose() {
 }
 
 SNameTree& SDialog::names() {
-  if (!_names) _names = std::make_unique<SNameTree>(_contentPane ? static_cast<uitk::GObject*>(_contentPane.get()) : this);
+  if (!_names)
+    _names = std::make_unique<SNameTree>(_contentPane ? static_cast<uitk::GObject*>(_contentPane.get()) : this);
   return *_names;
 }
 
 void SDialog::Open(const Args* args) {
   if (_isOpen) return;
-  engine::Debug::Log(std::string("zbr 进入 Open: ") + BoolText(FindListener(uitk::EventType::RemovedFromStage) != nullptr) +
-                     " " + BoolText(args != nullptr));
+  engine::Debug::Log(std::string("zbr 进入 Open: ") +
+                     BoolText(FindListener(uitk::EventType::RemovedFromStage) != nullptr) + " " +
+                     BoolText(args != nullptr));
   _isOpen = true;
-  UiStageDriver::Ensure();
   onRemovedFromStage().Add([this] { OnRemovedFromStage(); });
   if (args && !args->empty()) InitData(*args);
   ShowModelLayer();
@@ -202,15 +202,16 @@ uitk::GObject* SDialog::AddButtonClick(std::string_view name, ClickCallback call
 
 uitk::GObject* SDialog::AddButtonClick(uitk::GObject* obj, ClickCallback callback, float clickInterval) {
   if (!obj) {
-    engine::Debug::LogError("Dialog:AddButtonClick could not found button:" + this->name() + ", in:" +
-                            (_contentPane ? _contentPane->resourceURL() : std::string()));
+    engine::Debug::LogError("Dialog:AddButtonClick could not found button:" + this->name() +
+                            ", in:" + (_contentPane ? _contentPane->resourceURL() : std::string()));
     return nullptr;
   }
   if (clickInterval <= 0) {
     obj->onClick().Add(std::move(callback));
     return obj;
   }
-  if (!_lastButtonClickTimes) _lastButtonClickTimes = std::make_unique<std::unordered_map<const uitk::GObject*, float>>();
+  if (!_lastButtonClickTimes)
+    _lastButtonClickTimes = std::make_unique<std::unordered_map<const uitk::GObject*, float>>();
   obj->onClick().Add([this, obj, clickInterval, callback = std::move(callback)] {
     auto& times = *_lastButtonClickTimes;
     auto it = times.find(obj);

@@ -66,7 +66,8 @@ void SDialogManager::AddDialogToWaitList(WaitAction action) {
 }
 
 void SDialogManager::InsertDialogToWaitList(WaitAction action, int index) {
-  const auto at = static_cast<std::ptrdiff_t>(std::clamp<int>(index, 0, static_cast<int>(_waitCreateDialogList.size())));
+  const auto at =
+      static_cast<std::ptrdiff_t>(std::clamp<int>(index, 0, static_cast<int>(_waitCreateDialogList.size())));
   _waitCreateDialogList.insert(_waitCreateDialogList.begin() + at, std::move(action));
   _emptyDialogDuration = 0;
 }

@@ -2,7 +2,6 @@
 
 #include "core/base/SystemState.h"
 #include "platform/uitk/GRoot.h"
-#include "ui/UiStageDriver.h"
 
 namespace Master {
 namespace {
@@ -25,7 +24,6 @@ STopUILayer* STopUILayer::instance() {
   if (STopUILayer* live = Live()) return live;
   uitk::GRoot* root = uitk::GRoot::inst();
   if (!root) return nullptr;
-  UiStageDriver::Ensure();
   auto layer = uitk::GObject::Create<STopUILayer>();
   layer->SetSize(root->width(), root->height());
   layer->AddRelation(root, uitk::RelationType::Size);

@@ -101,8 +101,7 @@ SWidgetExtend::Vector2 SWidgetExtend::ConvertToTargetXY(const uitk::GObject* sel
   return target ? target->GlobalToLocal(global) : global;
 }
 
-uitk::GObject* SWidgetExtend::AddButtonClick(uitk::GObject* btn, std::function<void()> callback,
-                                             float clickInterval) {
+uitk::GObject* SWidgetExtend::AddButtonClick(uitk::GObject* btn, std::function<void()> callback, float clickInterval) {
   if (!btn) {
     engine::Debug::LogError("SWidgetExtend:AddButtonClick Error");
     return nullptr;

@@ -45,8 +45,7 @@ class SWidgetExtend {
 
   static uitk::GObject* ApplyControllerPage(uitk::GObject* target, std::string_view controllerName,
                                             std::string_view pageName);
-  static bool IsControllerPage(const uitk::GObject* target, std::string_view controllerName,
-                               std::string_view pageName);
+  static bool IsControllerPage(const uitk::GObject* target, std::string_view controllerName, std::string_view pageName);
 
   // Creates the object at `url` (through `userClass` when given) and adds it as a child.
   static uitk::GObject* AddChildWithURL(uitk::GComponent* target, std::string_view url,

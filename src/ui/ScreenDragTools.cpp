@@ -8,7 +8,6 @@
 #include "platform/tweening/Ease.h"
 #include "platform/uitk/GRoot.h"
 #include "ui/SWidgetExtend.h"
-#include "ui/UiStageDriver.h"
 #include "ui/tw.h"
 
 namespace Master {
@@ -31,7 +30,6 @@ std::shared_ptr<ScreenDragTools> ScreenDragTools::Drag(uitk::GComponent* obj, ui
                                                        const std::string& savePositionKey,
                                                        std::function<void()> onUpdateParent) {
   if (!obj) return nullptr;
-  UiStageDriver::Ensure();
   auto tools = std::make_shared<ScreenDragTools>();
   tools->_dragObj = obj->weak_from_this();
   tools->_positionKey = savePositionKey;
@@ -117,10 +115,10 @@ void ScreenDragTools::OnTouchEnd(uitk::EventContext& context) {
   const Vector2 target = ClampedLocal({x, obj->y()});
   _saveGlobalPosition = parent->LocalToGlobal(target);
   std::weak_ptr<ScreenDragTools> weak = weak_from_this();
-  _sideTween = tw::RunTween(obj.get(), tw::Sequence({tw::MoveTo(0.5f, target.x, target.y, tweening::Ease::OutQuart),
-                                                     tw::SeqCallback([weak] {
-                                                       if (auto self = weak.lock()) self->SavePosition();
-                                                     })}));
+  _sideTween = tw::RunTween(
+      obj.get(), tw::Sequence({tw::MoveTo(0.5f, target.x, target.y, tweening::Ease::OutQuart), tw::SeqCallback([weak] {
+                                 if (auto self = weak.lock()) self->SavePosition();
+                               })}));
 }
 
 ScreenDragTools::Vector2 ScreenDragTools::ClampedLocal(Vector2 local) const {

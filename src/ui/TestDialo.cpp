@@ -5,7 +5,8 @@ namespace Master {
 void TestDialo::OnInit() { SetContentWith("UserLogin", "测试页", FixMode::Center); }
 
 void TestDialo::InitTouchListener() {
-  AddButtonClick("closeBtn", [this] { Close(); }, 0);
+  AddButtonClick(
+      "closeBtn", [this] { Close(); }, 0);
 }
 
 }  // namespace Master

@@ -73,6 +73,27 @@ TEST_F(DialogLifecycleTest, OpenRunsItsStepsOnceInOrderAndPausesTheGame) {
   EXPECT_NEAR(layer->alpha(), 0.7f, 1e-4);
 }
 
+// A dialog that fills the screen.
+class FullDialog : public Master::SDialogX<FullDialog> {
+ public:
+  void OnInit() override { SetContentWith("UserLogin", "测试页", FixMode::Full); }
+  void OnEnter() override {}
+  void OnExit() override {}
+  void InitTouchListener() override {}
+};
+
+TEST_F(DialogLifecycleTest, CentredDialogsStayCentredAndFullOnesFillTheRoot) {
+  auto centred = RecordingDialog::OpenDialog();
+  auto full = FullDialog::OpenDialog();
+  EXPECT_FLOAT_EQ(full->width(), root()->width());
+  EXPECT_FLOAT_EQ(full->contentPane()->height(), root()->height()) << "the content follows the dialog";
+  stage().SetScreenSize(1080, 2340);
+  EXPECT_FLOAT_EQ(full->height(), root()->height());
+  EXPECT_FLOAT_EQ(centred->y() + centred->height() / 2, root()->height() / 2);
+  EXPECT_FLOAT_EQ(centred->x() + centred->width() / 2, root()->width() / 2);
+  EXPECT_FLOAT_EQ(centred->pivotX(), 0.5f);
+}
+
 TEST_F(DialogLifecycleTest, OpenWithoutArgumentsSkipsInitData) {
   auto dialog = RecordingDialog::OpenDialog();
   EXPECT_EQ(dialog->calls.front(), "OnInit");

@@ -42,9 +42,7 @@ class RecordingDialog : public Master::SDialogX<RecordingDialog> {
   static inline float s_closeFadeDur = 0.2f;
   float closeFadeDur() const override { return s_closeFadeDur; }
 
-  void InitData(const Args& args) override {
-    calls.push_back("InitData:" + TryGetArgs<std::string>(args, 0, "none"));
-  }
+  void InitData(const Args& args) override { calls.push_back("InitData:" + TryGetArgs<std::string>(args, 0, "none")); }
   void DoShowAnimation() override {
     calls.push_back("DoShowAnimation");
     SDialog::DoShowAnimation();
@@ -65,7 +63,8 @@ class RecordingDialog : public Master::SDialogX<RecordingDialog> {
   void OnExit() override { calls.push_back("OnExit"); }
   void InitTouchListener() override {
     calls.push_back("InitTouchListener");
-    AddButtonClick("closeBtn", [this] { ++closeBtnClicks; }, s_closeBtnInterval);
+    AddButtonClick(
+        "closeBtn", [this] { ++closeBtnClicks; }, s_closeBtnInterval);
   }
   void OnTouchModalLayer() override { ++modalTouches; }
 };
