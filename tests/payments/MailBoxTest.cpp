@@ -4,12 +4,15 @@
 
 #include "core/PlayerPrefsMgr.h"
 #include "core/Util.h"
+#include "language/LanguageMgr.h"
 #include "payments/MailDataView.h"
 #include "payments/MailDialog.h"
 #include "payments/OpenMail.h"
+#include "payments/ShopDialog.h"
 #include "payments/ShopScreenFixture.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GList.h"
+#include "ui/BigTips.h"
 
 namespace paytest {
 namespace {
@@ -138,6 +141,25 @@ TEST_F(MailBoxTest, WithoutALogInTheButtonOpensNothingAndTheBoxKeepsLoading) {
   EXPECT_TRUE(MailDialog::isShowing());
   Settle();
   EXPECT_EQ(AccessCount("/hpay/reward/list_history"), 1u);
+}
+
+TEST_F(MailBoxTest, InChineseTheMailAndTheNoticeUseTheLanguageTable) {
+  Language2::LanguageMgr::curLanguageKey("zh");
+  account::PayNetReward reward;
+  reward.amount = 4.99f;
+  reward.itemCount = 550;
+  reward.orderId = "o-zh";
+  auto view = MailDataView::OpenDialog();
+  view->SetData(reward);
+  EXPECT_EQ(TextAt(view->contentPane(), "com.contentTxt"),
+            "你充值的4.99美元包含550颗钻石，已成功发放到对应的游戏账号，请及时查收。祝你游戏愉快！");
+  Animate(0.6f);
+  auto picture = Picture("MailDataView-zh");
+  EXPECT_GT(picture.Ink(Child(view->contentPane(), "com.contentTxt")), 200) << "the Chinese text is drawn";
+
+  payments::ShopDialog::onSuccessPurchaser({});
+  ASSERT_FALSE(Master::BigTips::counted().empty());
+  EXPECT_EQ(Master::BigTips::counted().back()->text(), "购买成功");
 }
 
 }  // namespace
