@@ -1,10 +1,11 @@
 // Fixture for the pay screens: the web payment client against the reference back end on
 // loopback (a pay configuration of two attributions holding two and three channels), the
 // screens joined to the client's hooks, the system's UI stage driven by taps, and pictures of
-// the stage checked for lit regions and saved under docs/shop/.
+// the stage checked for lit regions and saved (under docs/shop/ with BK_WRITE_SHOP_PICTURES=1).
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -106,7 +107,7 @@ class ShopScreenFixture : public WebPayFixture {
     return object ? object->text() : "<none>";
   }
 
-  // A picture of the stage; `name` goes to docs/shop/<name>.png.
+  // A picture of the stage, saved as <name>.png.
   struct Shot {
     std::unique_ptr<render::Renderer> renderer;
     render::OffscreenTarget& target() { return static_cast<render::OffscreenTarget&>(renderer->target()); }
@@ -142,7 +143,11 @@ class ShopScreenFixture : public WebPayFixture {
     shot.renderer->Add(&ui, render::kUiLayer);
     shot.renderer->DrawFrame();
     shot.renderer->Remove(&ui);
-    const std::filesystem::path folder = std::filesystem::path(BK_SOURCE_DIR) / "docs" / "shop";
+    // The checked-in pictures are remade on request only, so a test run leaves the checkout as it was.
+    const char* write = std::getenv("BK_WRITE_SHOP_PICTURES");
+    const std::filesystem::path folder = write != nullptr && std::string(write) == "1"
+                                             ? std::filesystem::path(BK_SOURCE_DIR) / "docs" / "shop"
+                                             : dataDir.path() / "pictures";
     std::filesystem::create_directories(folder);
     EXPECT_EQ(shot.target().SavePng(folder / (name + ".png")), std::nullopt);
     return shot;
