@@ -194,6 +194,26 @@ TEST_F(ShopScreenTest, ThePaymentPageAnswerClosesAndAsksForTheRewards) {
   }
 }
 
+TEST_F(ShopScreenTest, ARefusedPaymentPageOnlyClosesTheWaitingDialog) {
+  SignIn("refused@example.com");
+  payments::PaymentComponentData data{"not-a-price", "ui://UserLogin/shop_gem_1", {}, 100, 1};
+  payments::Attributions attribution;
+  attribution.icon = "/icons/cards.png";
+  attribution.channel_infos.push_back({"card", 1, {"127.0.0.1:1", "h"}, 1});
+  data.payList.attributions.push_back(attribution);
+  auto pay = PaymentComponentDialog::OpenDialog(data);
+  Animate(0.6f);
+  const size_t opened = engine::Application::openedUrls().size();
+  const size_t links = AccessCount("/hpay/link");
+  ASSERT_TRUE(Tap(pay->list()->GetChildAt(0)));
+  EXPECT_FALSE(PaymentComponentDialog::isShowing());
+  ASSERT_TRUE(StepUntil([&] { return netLoadingCloses == 1; }));
+  EXPECT_EQ(netLoadingOpens, 1);
+  EXPECT_EQ(AccessCount("/hpay/link"), links + 1);
+  EXPECT_EQ(engine::Application::openedUrls().size(), opened);
+  EXPECT_FALSE(log.Contains("PayMethodDialog--- 成功获取H5链接"));
+}
+
 TEST(ShopCountText, UnlimitedAndThousands) {
   const std::vector<std::pair<int32_t, std::string>> cases{
       {-1, "+∞"}, {0, "+0"}, {999, "+999"}, {1000, "+1,000"}, {1234567, "+1,234,567"}};
