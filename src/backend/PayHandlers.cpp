@@ -1,6 +1,7 @@
 #include "backend/PayHandlers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <regex>
 #include <stdexcept>
 
@@ -150,19 +151,26 @@ Answer PayHandlers::Claim(const Call& call) {
   std::vector<std::string> unique;
   for (const auto& id : ids)
     if (std::find(unique.begin(), unique.end(), id) == unique.end()) unique.push_back(id);
-  auto claimed = c_.storage.ClaimOrders(call.accountId, unique, call.nowMs);
+  // The client installation that claims; only its own earlier claims come back as claimed_before,
+  // so a second device of the account never credits what the first one claimed.
+  const std::string claimer = TextField(call.record, "claimer");
+  if (claimer.size() > 64 || !std::all_of(claimer.begin(), claimer.end(),
+                                          [](unsigned char ch) { return std::isalnum(ch) || ch == '-' || ch == '_'; }))
+    return Answer::Refuse(ResultCode::BadRequest, "claimer is not an installation id");
+  auto claimed = c_.storage.ClaimOrders(call.accountId, unique, call.nowMs, claimer);
   double total = 0;
   for (const auto& order : claimed) total += std::stod(order.amount);
-  // What this call did not move: orders of this account claimed before (a client whose reply
+  // What this call did not move: orders this installation claimed before (a client whose reply
   // was lost finishes with them; nothing is claimed twice) and ids refused outright (unknown,
-  // another account's, not paid). Another account's order is reported as refused, never shown.
+  // another account's or installation's, not paid). Another account's order is never shown.
   std::vector<Order> before;
   Json refused = Json::array();
   for (const auto& id : unique) {
     bool moved = std::any_of(claimed.begin(), claimed.end(), [&id](const Order& o) { return o.id == id; });
     if (moved) continue;
     auto order = c_.storage.FindOrder(id);
-    if (order && order->accountId == call.accountId && order->status == OrderStatus::Claimed)
+    if (order && order->accountId == call.accountId && order->status == OrderStatus::Claimed && !claimer.empty() &&
+        c_.storage.ClaimerOf(id) == claimer)
       before.push_back(std::move(*order));
     else
       refused.push_back(id);

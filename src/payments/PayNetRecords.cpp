@@ -40,6 +40,7 @@ void to_json(OrderedJson& j, const PayNetPostClaim& r) {
   j = Base(r);
   j["rewardOrderIds"] = r.rewardOrderIds;
   j["userId"] = r.userId;
+  j["claimer"] = r.claimer;
 }
 
 void from_json(const nlohmann::json& j, PayNetReward& r) {

@@ -17,9 +17,11 @@ struct PayNetPostRewardList : LoginNetRequestDataBase {
   int32_t userId = 0;
 };
 
+// `claimer` names the installation that claims (see WebPayManager::ClaimerId).
 struct PayNetPostClaim : LoginNetRequestDataBase {
   std::vector<std::string> rewardOrderIds;
   int32_t userId = 0;
+  std::string claimer;
 };
 
 struct PayNetReward {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <utility>
 
 #include "account/AccountHooks.h"
@@ -283,12 +284,24 @@ void WebPayManager::OnRewardList(const account::LoginNetResponseData<account::Pa
   RequestClaim(ids);
 }
 
+std::string WebPayManager::ClaimerId() {
+  std::string id = engine::PlayerPrefs::GetString(kClaimerKey);
+  if (!id.empty()) return id;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::random_device random;
+  for (int i = 0; i < 32; ++i) id += kHex[random() & 15];
+  engine::PlayerPrefs::SetString(kClaimerKey, id);
+  PlayerPrefsMgr::Save();
+  return id;
+}
+
 void WebPayManager::RequestClaim(const std::vector<std::string>& ids) {
   const auto userId = LoginUserId();
   if (!userId) return;
   account::PayNetPostClaim record;
   record.rewardOrderIds = ids;
   record.userId = *userId;
+  record.claimer = ClaimerId();
   const std::string accountId = LoginNetManager::Instance().loginId();
   DoSendRequest(
       PayNetType::Claim, RequestBody(record),

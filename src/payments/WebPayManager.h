@@ -74,6 +74,11 @@ class WebPayManager : public engine::MonoBehaviour {
   void GetGemNum(std::function<void(const LoadGameData&)> callback);
   void SaveGemNum(int32_t count);
 
+  // This installation's claim id ("web_pay_claimer", made once): the back end hands a lost claim's
+  // orders back only to the installation that claimed them.
+  static std::string ClaimerId();
+  static constexpr const char* kClaimerKey = "web_pay_claimer";
+
   bool isRequesting() const { return _isRequesting; }
   // Reward requests (list, claim, history) still running.
   int32_t inFlight() const { return _inFlight; }

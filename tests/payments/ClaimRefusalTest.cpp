@@ -10,9 +10,11 @@ namespace {
 
 class ClaimRefusal : public WebPayFixture {
  protected:
-  account::LoginNetResponseData<account::PayNetGetClaim> Claim(const std::vector<std::string>& ids) {
+  account::LoginNetResponseData<account::PayNetGetClaim> Claim(const std::vector<std::string>& ids,
+                                                               const std::string& claimer = "") {
     account::PayNetPostClaim record;
     record.rewardOrderIds = ids;
+    record.claimer = claimer;
     record.userId = static_cast<int32_t>(accountId());
     return Plain<account::PayNetGetClaim>(account::LoginNetType::Claim, record);
   }
@@ -62,11 +64,19 @@ TEST_F(ClaimRefusal, AnotherAccountsReplayedAndForgedOrdersAreRefusedAndCreditNo
   // the paid one is credited once.
   SignIn("owner@b.c");
   Settle();
-  auto replay = Claim({mine});
+  // A replay from this installation is reported as claimed before; from any other, refused.
+  auto replay = Claim({mine}, payments::WebPayManager::ClaimerId());
   ASSERT_TRUE(replay.dataObject && replay.dataObject->claim_rewards);
   EXPECT_TRUE(replay.dataObject->claim_rewards->empty());
   EXPECT_EQ(Ids(replay.dataObject->claimed_before), std::vector<std::string>{mine});
   EXPECT_TRUE(replay.dataObject->refused_ids.empty());
+  for (const char* other : {"", "another-installation"}) {
+    auto elsewhere = Claim({mine}, other);
+    ASSERT_TRUE(elsewhere.dataObject);
+    EXPECT_TRUE(elsewhere.dataObject->claimed_before.empty()) << other;
+    EXPECT_EQ(elsewhere.dataObject->refused_ids, std::vector<std::string>{mine}) << other;
+  }
+  EXPECT_EQ(Claim({mine}, "not an id!").code, 400);
   StepSeconds(5.05f);
   EXPECT_EQ(wallet().GetGems(), 530) << "the owner's paid order, once";
   MarkClaiming(mine);

@@ -86,6 +86,21 @@ TEST_F(RechargeCheck, AClaimWhoseReplyWasLostIsSentAgainAndCreditedOnce) {
   EXPECT_EQ(wallet().GetGems(), 70);
 }
 
+TEST_F(RechargeCheck, AnOrderAnotherInstallationOfTheAccountClaimedIsNotCreditedHereToo) {
+  SignIn("a@b.c");
+  Settle();
+  const std::string order = NewPaidOrder(60);
+  // Both installations listed the order; the other one's claim won and credited it there.
+  payments::RechargeLedger ledger(manager().loginId());
+  ledger.BeginClaim({order});
+  ledger.Store();
+  ASSERT_EQ(server->storage().ClaimOrders(accountId(), {order}, RealNow(), "other-installation").size(), 1u);
+
+  StepSeconds(5.05f);
+  EXPECT_EQ(wallet().GetGems(), 0);
+  EXPECT_TRUE(Claiming().empty()) << "refused, so forgotten";
+}
+
 TEST_F(RechargeCheck, AGameKilledBetweenTheClaimAndTheSaveCreditsTheOrderOnceAfterTheRestart) {
   SignIn("a@b.c");
   Settle();

@@ -104,7 +104,9 @@ class WebPayFixture : public accounttest::ServerFixture {
     ledger.BeginClaim({order});
     ledger.Store();
     Master::PlayerPrefsMgr::Save();
-    ASSERT_EQ(server->storage().ClaimOrders(accountId(), {order}, RealNow()).size(), 1u);
+    ASSERT_EQ(
+        server->storage().ClaimOrders(accountId(), {order}, RealNow(), payments::WebPayManager::ClaimerId()).size(),
+        1u);
   }
 
   std::vector<std::string> Claiming() { return payments::RechargeLedger(manager().loginId()).claiming(); }

@@ -64,6 +64,7 @@ CREATE TABLE IF NOT EXISTS claims (
   order_id TEXT PRIMARY KEY REFERENCES orders(id) ON DELETE CASCADE,
   account_id BIGINT NOT NULL,
   claimed_ms BIGINT NOT NULL);
+ALTER TABLE claims ADD COLUMN IF NOT EXISTS claimer TEXT NOT NULL DEFAULT '';
 )sql";
 
 #define BK_ACCOUNT_COLUMNS                                                                                      \
@@ -121,7 +122,8 @@ constexpr Named kStatements[] = {
     {"claim_order",
      "UPDATE orders SET status = 'claimed', claimed_ms = $1 WHERE id = $2 AND account_id = $3 AND status = 'paid' "
      "RETURNING " BK_ORDER_FIELDS},
-    {"put_claim", "INSERT INTO claims (order_id, account_id, claimed_ms) VALUES ($1, $2, $3)"},
+    {"put_claim", "INSERT INTO claims (order_id, account_id, claimed_ms, claimer) VALUES ($1, $2, $3, $4)"},
+    {"claimer_of", "SELECT claimer FROM claims WHERE order_id = $1"},
 };
 
 #undef BK_ACCOUNT_COLUMNS
@@ -379,7 +381,8 @@ std::vector<Order> PgStorage::ListOrders(int64_t accountId, OrderStatus status) 
   });
 }
 
-std::vector<Order> PgStorage::ClaimOrders(int64_t accountId, const std::vector<std::string>& ids, int64_t nowMs) {
+std::vector<Order> PgStorage::ClaimOrders(int64_t accountId, const std::vector<std::string>& ids, int64_t nowMs,
+                                          const std::string& claimer) {
   // Rows are locked in one order (sorted ids) so two claimers of overlapping lists never deadlock.
   std::vector<std::string> sorted(ids);
   std::sort(sorted.begin(), sorted.end());
@@ -390,7 +393,7 @@ std::vector<Order> PgStorage::ClaimOrders(int64_t accountId, const std::vector<s
       // A racer's update waits on the row lock, then sees status 'claimed' and moves nothing.
       auto r = t.exec_prepared("claim_order", nowMs, id, accountId);
       if (r.empty()) continue;
-      t.exec_prepared("put_claim", id, accountId, nowMs);
+      t.exec_prepared("put_claim", id, accountId, nowMs, claimer);
       claimed.emplace(id, ReadOrder(r[0]));
     }
     return claimed;
@@ -403,6 +406,14 @@ std::vector<Order> PgStorage::ClaimOrders(int64_t accountId, const std::vector<s
     moved.erase(found);
   }
   return inAskedOrder;
+}
+
+std::optional<std::string> PgStorage::ClaimerOf(const std::string& orderId) {
+  return Run<pqxx::nontransaction>([&](pqxx::transaction_base& t) -> std::optional<std::string> {
+    auto r = t.exec_prepared("claimer_of", orderId);
+    if (r.empty()) return std::nullopt;
+    return r[0][0].as<std::string>();
+  });
 }
 
 }  // namespace backend

@@ -49,7 +49,10 @@ class PgStorage final : public Storage {
   std::optional<Order> FindOrder(const std::string& id) override;
   bool MarkOrderPaid(const std::string& id, int64_t nowMs) override;
   std::vector<Order> ListOrders(int64_t accountId, OrderStatus status) override;
-  std::vector<Order> ClaimOrders(int64_t accountId, const std::vector<std::string>& ids, int64_t nowMs) override;
+  using Storage::ClaimOrders;
+  std::vector<Order> ClaimOrders(int64_t accountId, const std::vector<std::string>& ids, int64_t nowMs,
+                                 const std::string& claimer) override;
+  std::optional<std::string> ClaimerOf(const std::string& orderId) override;
 
  private:
   // Runs work(transaction) on a pooled connection and commits. Transaction is pqxx::work where

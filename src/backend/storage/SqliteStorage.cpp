@@ -54,7 +54,8 @@ CREATE INDEX IF NOT EXISTS orders_by_account ON orders(account_id, status);
 CREATE TABLE IF NOT EXISTS claims (
   order_id TEXT PRIMARY KEY REFERENCES orders(id) ON DELETE CASCADE,
   account_id INTEGER NOT NULL,
-  claimed_ms INTEGER NOT NULL);
+  claimed_ms INTEGER NOT NULL,
+  claimer TEXT NOT NULL DEFAULT '');
 )sql";
 
 constexpr const char* kAccountColumns =
@@ -96,6 +97,11 @@ SqliteStorage::SqliteStorage(std::string path, size_t connections)
     : path_(std::move(path)), pool_(connections, [this] { return std::make_unique<SqliteConnection>(path_); }) {
   auto connection = pool_.Acquire();
   connection->Execute(kSchema);
+  // Stores made before claims named their claimer get the column.
+  bool hasClaimer = false;
+  auto& columns = connection->Prepare("SELECT name FROM pragma_table_info('claims')");
+  while (columns.Step()) hasClaimer = hasClaimer || columns.Text(0) == "claimer";
+  if (!hasClaimer) connection->Execute("ALTER TABLE claims ADD COLUMN claimer TEXT NOT NULL DEFAULT ''");
 }
 
 std::optional<int64_t> SqliteStorage::CreateAccount(const NewAccount& account, int64_t nowMs) {
@@ -321,7 +327,8 @@ std::vector<Order> SqliteStorage::ListOrders(int64_t accountId, OrderStatus stat
   return orders;
 }
 
-std::vector<Order> SqliteStorage::ClaimOrders(int64_t accountId, const std::vector<std::string>& ids, int64_t nowMs) {
+std::vector<Order> SqliteStorage::ClaimOrders(int64_t accountId, const std::vector<std::string>& ids, int64_t nowMs,
+                                              const std::string& claimer) {
   auto c = pool_.Acquire();
   SqliteTransaction transaction(*c);
   std::vector<Order> claimed;
@@ -334,13 +341,22 @@ std::vector<Order> SqliteStorage::ClaimOrders(int64_t accountId, const std::vect
     update.Bind(nowMs, id, accountId).One([&](const SqliteStatement& row) { moved = ReadOrder(row); });
     if (!moved) continue;
     // The claim row's key is the order: a second credit of the same order cannot be written.
-    c->Prepare("INSERT INTO claims (order_id, account_id, claimed_ms) VALUES (?, ?, ?)")
-        .Bind(id, accountId, nowMs)
+    c->Prepare("INSERT INTO claims (order_id, account_id, claimed_ms, claimer) VALUES (?, ?, ?, ?)")
+        .Bind(id, accountId, nowMs, claimer)
         .Run();
     claimed.push_back(std::move(*moved));
   }
   transaction.Commit();
   return claimed;
+}
+
+std::optional<std::string> SqliteStorage::ClaimerOf(const std::string& orderId) {
+  auto c = pool_.Acquire();
+  std::optional<std::string> claimer;
+  c->Prepare("SELECT claimer FROM claims WHERE order_id = ?").Bind(orderId).One([&](const SqliteStatement& row) {
+    claimer = row.Text(0);
+  });
+  return claimer;
 }
 
 }  // namespace backend

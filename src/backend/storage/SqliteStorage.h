@@ -46,7 +46,10 @@ class SqliteStorage final : public Storage {
   std::optional<Order> FindOrder(const std::string& id) override;
   bool MarkOrderPaid(const std::string& id, int64_t nowMs) override;
   std::vector<Order> ListOrders(int64_t accountId, OrderStatus status) override;
-  std::vector<Order> ClaimOrders(int64_t accountId, const std::vector<std::string>& ids, int64_t nowMs) override;
+  using Storage::ClaimOrders;
+  std::vector<Order> ClaimOrders(int64_t accountId, const std::vector<std::string>& ids, int64_t nowMs,
+                                 const std::string& claimer) override;
+  std::optional<std::string> ClaimerOf(const std::string& orderId) override;
 
  private:
   std::optional<Account> FindOneAccount(const std::string& sql, const std::string& value);

@@ -74,8 +74,15 @@ class Storage {
   virtual std::vector<Order> ListOrders(int64_t accountId, OrderStatus status) = 0;
   // paid -> claimed for each id that belongs to the account, in one conditional update per
   // order (plus a unique claim row); gives only the orders this call moved, in the asked order.
-  // Two callers racing for one order: exactly one gets it.
-  virtual std::vector<Order> ClaimOrders(int64_t accountId, const std::vector<std::string>& ids, int64_t nowMs) = 0;
+  // Two callers racing for one order: exactly one gets it. `claimer` (the client installation that
+  // asked, "" when unnamed) is kept with the claim row.
+  virtual std::vector<Order> ClaimOrders(int64_t accountId, const std::vector<std::string>& ids, int64_t nowMs,
+                                         const std::string& claimer) = 0;
+  std::vector<Order> ClaimOrders(int64_t accountId, const std::vector<std::string>& ids, int64_t nowMs) {
+    return ClaimOrders(accountId, ids, nowMs, std::string());
+  }
+  // The claimer kept with an order's claim row; nullopt when the order has none.
+  virtual std::optional<std::string> ClaimerOf(const std::string& orderId) = 0;
 };
 
 enum class StorageKind { Sqlite, Postgres };
