@@ -44,7 +44,7 @@ void MailDataView::SetData(const account::PayNetReward& reward) {
 }
 
 void MailDataView::Apply() {
-  if (_hasData && _contentTxt) _contentTxt->text(ContentText(_payNetReward));
+  if (_hasData) SetLiveText(_contentTxt, ContentText(_payNetReward));
 }
 
 std::string MailDataView::ContentText(const account::PayNetReward& reward) {

@@ -7,6 +7,7 @@
 #include "core/PlayerPrefsMgr.h"
 #include "core/Util.h"
 #include "payments/MailDataView.h"
+#include "payments/PayScreenText.h"
 #include "payments/WebPayManager.h"
 #include "platform/uitk/Controller.h"
 #include "platform/uitk/GComponent.h"
@@ -71,8 +72,8 @@ void MailDialog::RenderEntry(int index, uitk::GObject* item) {
   if (!item || index < 0 || index >= static_cast<int>(_payNetRewards.size())) return;
   const account::PayNetReward& reward = _payNetRewards[index];
   if (uitk::GComponent* entry = item->asCom()) {
-    if (auto* time = entry->GetChild("time"))
-      time->text(Master::Util::TimeStampFormat(Millis(reward.createTime) / 1000));
+    BindEntryTexts(entry);
+    SetLiveText(entry->GetChild("time"), Master::Util::TimeStampFormat(Millis(reward.createTime) / 1000));
   }
   SelectPage(item, "state", IsRead(reward) ? 0 : 1);
   SelectPage(item, "open", 0);

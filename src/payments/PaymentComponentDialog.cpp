@@ -5,6 +5,7 @@
 
 #include "payments/PayMono.h"
 #include "payments/PayScreenLog.h"
+#include "payments/PayScreenText.h"
 #include "payments/WebPayManager.h"
 #include "platform/uitk/GComponent.h"
 #include "platform/uitk/GList.h"
@@ -45,9 +46,9 @@ void PaymentComponentDialog::OnClose() { _curData.reset(); }
 void PaymentComponentDialog::UIDataInit() {
   if (!_curData) return;
   const PaymentComponentData& data = *_curData;
-  if (_priceTxt) _priceTxt->text("$" + data.priceTxt);
+  SetLiveText(_priceTxt, "$" + data.priceTxt);
   if (_goodsIcon) _goodsIcon->url(data.goodsIcon);
-  if (_goodsTxt) _goodsTxt->text(std::to_string(data.goods));
+  SetLiveText(_goodsTxt, std::to_string(data.goods));
   _channelInfos.clear();
   _channelIcons.clear();
   for (const Attributions& attribution : data.payList.attributions) {

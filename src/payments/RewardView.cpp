@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "payments/PayScreenText.h"
 #include "platform/uitk/GComponent.h"
 #include "platform/uitk/GLoader.h"
 #include "ui/SDialogManager.h"
@@ -31,7 +32,7 @@ void RewardView::SetData(const account::PayNetReward& reward) {
 
 void RewardView::Apply() {
   if (!_hasData) return;
-  if (_num) _num->text(std::to_string(_payNetReward.itemCount));
+  SetLiveText(_num, std::to_string(_payNetReward.itemCount));
   if (_icon) _icon->url(_payNetReward.iconUrl);
 }
 

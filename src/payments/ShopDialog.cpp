@@ -32,7 +32,8 @@ void ShopDialog::InitItemList() {
     uitk::GObject* node = _itemList->AddItemFromPool();
     uitk::GComponent* entry = node ? node->asCom() : nullptr;
     if (!entry) continue;
-    if (auto* count = entry->GetChild("count")) count->text(CountText(item.rewardCount));
+    BindEntryTexts(entry);
+    SetLiveText(entry->GetChild("count"), CountText(item.rewardCount));
     // The entry shows its own goods picture, not the design's sample.
     if (auto* icon = dynamic_cast<uitk::GLoader*>(entry->GetChild("icon"))) icon->url(item.iconUrl);
     if (item.id == 99) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Util.h"
+#include "payments/PayScreenText.h"
 #include "payments/ShopDialog.h"
 #include "payments/WebPayManager.h"
 #include "platform/uitk/Controller.h"
@@ -26,8 +27,8 @@ void WebPayRewardDialog::OnEnter() {
   if (_goodItem) {
     if (_icon) _icon->url(_goodItem->iconUrl);
     const std::string count = ShopDialog::CountText(_goodItem->rewardCount);
-    if (auto* reward1 = content->GetChild("reward1")) reward1->text(count);
-    if (auto* reward2 = content->GetChild("reward2")) reward2->text(count);
+    SetLiveText(content->GetChild("reward1"), count);
+    SetLiveText(content->GetChild("reward2"), count);
   }
   if (auto* claim = content->GetChild("btnClaim")) claim->visible(false);
   std::weak_ptr<uitk::GObject> weak = weak_from_this();

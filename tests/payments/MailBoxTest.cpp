@@ -156,6 +156,11 @@ TEST_F(MailBoxTest, InChineseTheMailAndTheNoticeUseTheLanguageTable) {
   Animate(0.6f);
   auto picture = Picture("MailDataView-zh");
   EXPECT_GT(picture.Ink(Child(view->contentPane(), "com.contentTxt")), 200) << "the Chinese text is drawn";
+  // A switch while it is open leaves the mail's own text in place of the design's sample.
+  Language2::LanguageMgr::curLanguageKey("en");
+  EXPECT_EQ(TextAt(view->contentPane(), "com.contentTxt").rfind("你充值的4.99美元包含550颗钻石", 0), 0u);
+  EXPECT_EQ(TextAt(view->contentPane(), "com.title"), "Mail");
+  Language2::LanguageMgr::curLanguageKey("zh");
 
   payments::ShopDialog::onSuccessPurchaser({});
   ASSERT_FALSE(Master::BigTips::counted().empty());

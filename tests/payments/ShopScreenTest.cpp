@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Util.h"
+#include "language/LanguageMgr.h"
 #include "payments/PaymentComponentDialog.h"
 #include "payments/ShopDialog.h"
 #include "payments/ShopScreenFixture.h"
@@ -212,6 +213,19 @@ TEST_F(ShopScreenTest, ARefusedPaymentPageOnlyClosesTheWaitingDialog) {
   EXPECT_EQ(AccessCount("/hpay/link"), links + 1);
   EXPECT_EQ(engine::Application::openedUrls().size(), opened);
   EXPECT_FALSE(log.Contains("PayMethodDialog--- 成功获取H5链接"));
+}
+
+TEST_F(ShopScreenTest, EntriesTakeTheLanguageAndKeepTheirCountsThroughASwitch) {
+  Language2::LanguageMgr::curLanguageKey("zh");
+  auto shop = OpenShop();
+  const auto& goods = payments::WebPayManager::goodItems();
+  ASSERT_GT(goods.size(), 1u);
+  uitk::GObject* second = shop->itemList()->GetChildAt(1);
+  EXPECT_EQ(TextAt(second, "btnBuy.title"), "购买");
+  Picture("ShopDialog-zh");
+  Language2::LanguageMgr::curLanguageKey("en");
+  EXPECT_EQ(TextAt(second, "btnBuy.title"), "Buy");
+  EXPECT_EQ(TextAt(second, "count"), ShopDialog::CountText(goods[1].rewardCount)) << "not the design's sample";
 }
 
 TEST(ShopCountText, UnlimitedAndThousands) {
