@@ -8,6 +8,7 @@
 #include "payments/PaymentComponentDialog.h"
 #include "payments/ShopDialog.h"
 #include "payments/ShopScreenFixture.h"
+#include "payments/WebPayRequesting.h"
 #include "platform/engine/Application.h"
 #include "platform/uitk/GList.h"
 #include "platform/uitk/GLoader.h"
@@ -226,6 +227,17 @@ TEST_F(ShopScreenTest, EntriesTakeTheLanguageAndKeepTheirCountsThroughASwitch) {
   Language2::LanguageMgr::curLanguageKey("en");
   EXPECT_EQ(TextAt(second, "btnBuy.title"), "Buy");
   EXPECT_EQ(TextAt(second, "count"), ShopDialog::CountText(goods[1].rewardCount)) << "not the design's sample";
+}
+
+TEST_F(ShopScreenTest, TheWaitingTipsHoldTheScreenUntilTheyClose) {
+  auto& hooks = payments::WebPayHooks::Of();
+  hooks.showRequestingTips();
+  EXPECT_TRUE(payments::WebPayRequesting::isShowing());
+  EXPECT_FALSE(stage().root()->touchable());
+  Animate(0.7f);
+  hooks.hideRequestingTips();
+  EXPECT_FALSE(payments::WebPayRequesting::isShowing());
+  EXPECT_TRUE(stage().root()->touchable());
 }
 
 TEST(ShopCountText, UnlimitedAndThousands) {
