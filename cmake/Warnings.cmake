@@ -3,8 +3,10 @@ function(bk_target_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers
     $<$<BOOL:${BK_WARNINGS_AS_ERRORS}>:-Werror>
-    # GCC 12 at -O3 reports -Wrestrict inside std::string's own copy (a false positive).
-    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
+    # GCC 12 at -O3 reports -Wrestrict inside std::string's own copy, and -Wmaybe-uninitialized
+    # inside std::string comparisons after inlining (false positives). The second stays a warning.
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-error=maybe-uninitialized>)
 endfunction()
 
 # Adds every .cpp under DIR (recursively) to TARGET.

@@ -26,7 +26,7 @@ std::string Footer() {
   return fmt::format(
       "\nAssets are looked for in this order: --assets, then BRINDLEKEEP_ASSETS, then\n"
       "<program dir>/../share/brindlekeep.\n"
-      "Progress goes to stderr, the summary and its verdict line to stdout.\n\n{}\n{}",
+      "Progress goes to stderr, the summary to stdout.\n\n{}\n{}",
       kEnvironmentHelp, kExitCodeHelp);
 }
 
@@ -39,22 +39,22 @@ int UsageError(std::ostream& err, const std::string& message) {
 
 std::string_view ProgramVersion() { return BK_VERSION; }
 
-std::optional<double> ParseSeconds(std::string_view text, std::string& error) {
+std::optional<double> ParseSeconds(std::string_view text, std::string& error, std::string_view flag, double scale) {
   double value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) {
-    error = fmt::format("--seconds: \"{}\" is not a number", text);
+    error = fmt::format("{}: \"{}\" is not a number", flag, text);
     return std::nullopt;
   }
   if (!std::isfinite(value)) {
-    error = fmt::format("--seconds: {} is not a finite number", text);
+    error = fmt::format("{}: {} is not a finite number", flag, text);
     return std::nullopt;
   }
-  if (value < 0 || value > kMaxSeconds) {
-    error = fmt::format("--seconds: {} is outside 0 to {} (31 days)", text, kMaxSeconds);
+  if (value < 0 || value * scale > kMaxSeconds) {
+    error = fmt::format("{}: {} is outside 0 to {} (31 days)", flag, text, kMaxSeconds / scale);
     return std::nullopt;
   }
-  return value;
+  return value * scale;
 }
 
 std::optional<uint64_t> ParseSeed(std::string_view text, std::string& error) {
@@ -69,17 +69,26 @@ std::optional<uint64_t> ParseSeed(std::string_view text, std::string& error) {
 }
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  CLI::App cli{"Brindlekeep: boots the framework headless for a number of simulated seconds and reports what it did",
-               "brindlekeep"};
+  CLI::App cli{
+      "Brindlekeep: a seeded bot plays the battle headless for a stretch of game time, as fast as the CPU allows, "
+      "and reports how far it got (--framework-report: boot the framework alone and report on it)",
+      "brindlekeep"};
   cli.footer(Footer());
   cli.set_version_flag("--version", std::string("brindlekeep ") + BK_VERSION);
   CommandLine line;
-  std::string seconds = "60";
+  std::string seconds;
+  std::string minutes;
+  std::string at;
   std::string seed = "0";
   std::string dataDir;
-  cli.add_option("--seconds", seconds, "Simulated seconds to run, 0 to 2678400 (31 days)")
-      ->type_name("SECONDS")
-      ->capture_default_str();
+  auto* secondsOption = cli.add_option("--seconds", seconds, "Game (simulated) seconds to run, 0 to 2678400 (31 days)")
+                            ->type_name("SECONDS")
+                            ->default_str("1800 (30 minutes); 60 with --framework-report");
+  cli.add_option("--minutes", minutes, "Game minutes to run, 0 to 44640 (31 days); instead of --seconds")
+      ->type_name("MINUTES")
+      ->excludes(secondsOption);
+  auto* framework = cli.add_flag("--framework-report", line.frameworkReport,
+                                 "Boot the framework alone (no battle) and report its start-up, calendar and store");
   cli.add_option("--fps", line.run.framesPerSecond, "Simulated frames per second, 1 to 1000")
       ->type_name("N")
       ->check(CLI::Range(1, 1000).description(""))
@@ -90,17 +99,21 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   cli.add_option("--assets,--assets-dir", line.assetsFlag, "Folder of the packaged assets")
       ->type_name("DIR")
       ->default_str("$BRINDLEKEEP_ASSETS, else <program dir>/../share/brindlekeep");
-  cli.add_option("--seed", seed, "Seed of the engine's random generator, 0 to 2^64-1")
+  cli.add_option("--seed", seed, "Seed of the engine's random generator and of the bot, 0 to 2^64-1")
       ->type_name("N")
       ->capture_default_str();
   cli.add_option("--report", line.reportFile, "Also write the summary as JSON to this file")->type_name("FILE.json");
   auto* quiet = cli.add_flag("--quiet", line.quiet, "Print no progress: only the summary, and errors on stderr");
-  cli.add_flag("--verbose", line.run.verbose, "Print every framework and SDK bridge log line as progress")
+  cli.add_flag("--verbose", line.run.verbose,
+               "With --framework-report: print every framework and SDK bridge log line as progress")
       ->excludes(quiet);
 
   auto* screenshot = cli.add_option("--screenshot", line.screenshotFile,
-                                    "Draw the --show item headless at 1080x1920 into this PNG and exit")
+                                    "With --show: draw that UI item headless at 1080x1920 into this PNG and exit; "
+                                    "with --at: a picture of the field during the game run")
                          ->type_name("FILE.png");
+  auto* atOption = cli.add_option("--at", at, "Game seconds into the run at which --screenshot pictures the field")
+                       ->type_name("SECONDS");
   auto* show = cli.add_option("--show", line.showItem, "UI package item to draw: ui://Package/Item or Package/Item")
                    ->type_name("ITEM");
   auto* text =
@@ -116,11 +129,30 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
                      ->check(CLI::Range(0, 6000))
                      ->capture_default_str();
   show->needs(screenshot);
+  atOption->needs(screenshot);
+  atOption->excludes(show);
+  atOption->excludes(framework);
   text->needs(show);
   for (auto* option : {dialog, toast, language, frames}) {
     option->needs(screenshot);
     option->excludes(show);
+    option->excludes(atOption);
   }
+
+  auto* window =
+      cli.add_flag("--window", line.window, "Play in a desktop window (the default with a display and a terminal)");
+  auto* headless = cli.add_flag("--headless", line.headless, "Never open a window: run the headless job");
+  window->excludes(headless);
+  window->excludes(screenshot);
+  cli.add_option("--window-view", line.windowView, "What the window shows first: menu, battle or dialog")
+      ->type_name("VIEW")
+      ->needs(window);
+  cli.add_option("--window-frames", line.windowFrames, "Close the window after this many frames (0: when closed)")
+      ->check(CLI::NonNegativeNumber)
+      ->needs(window);
+  cli.add_option("--window-shot", line.windowShot, "After the last frame, save the window as this PNG")
+      ->type_name("FILE.png")
+      ->needs(window);
 
   try {
     cli.parse(argc, argv);
@@ -128,12 +160,26 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
     const int code = cli.exit(e, out, err);
     return {std::nullopt, code == 0 ? 0 : ToInt(ExitCode::Usage)};
   }
-  if (!line.screenshotFile.empty() && line.showItem.empty() && line.openDialog.empty() && line.toasts.empty()) {
-    return {std::nullopt, UsageError(err, "--screenshot requires --show, --open-dialog or --toast")};
-  }
   std::string error;
-  const auto parsedSeconds = ParseSeconds(seconds, error);
+  std::optional<double> parsedSeconds = line.frameworkReport ? kDefaultFrameworkSeconds : kDefaultGameSeconds;
+  if (!seconds.empty()) parsedSeconds = ParseSeconds(seconds, error);
+  if (!minutes.empty()) parsedSeconds = ParseSeconds(minutes, error, "--minutes", 60);
   if (!parsedSeconds) return {std::nullopt, UsageError(err, error)};
+  if (!line.screenshotFile.empty() && line.showItem.empty() && line.openDialog.empty() && line.toasts.empty() &&
+      at.empty()) {
+    return {std::nullopt, UsageError(err,
+                                     "--screenshot requires --show ITEM, --open-dialog NAME or --toast TEXT (the UI), "
+                                     "or --at SECONDS (the field)")};
+  }
+  if (!at.empty()) {
+    const auto parsedAt = ParseSeconds(at, error, "--at");
+    if (!parsedAt) return {std::nullopt, UsageError(err, error)};
+    if (*parsedAt > *parsedSeconds) {
+      return {std::nullopt, UsageError(err, fmt::format("--at: {} is past the end of the run ({} game seconds)", at,
+                                                        *parsedSeconds))};
+    }
+    line.screenshotAt = *parsedAt;
+  }
   const auto parsedSeed = ParseSeed(seed, error);
   if (!parsedSeed) return {std::nullopt, UsageError(err, error)};
   if (!line.reportFile.empty()) {

@@ -14,14 +14,27 @@
 namespace app {
 
 struct CommandLine {
-  FrameworkRunOptions run;  // assetsDir is chosen later, from assetsFlag and the environment
-  std::string assetsFlag;   // empty when --assets is not given
+  // Seconds, seed, frame rate and folders of either job; assetsDir is chosen later, from
+  // assetsFlag and the environment. Without --seconds or --minutes: 30 minutes of game time
+  // for the game, 60 seconds for --framework-report.
+  FrameworkRunOptions run;
+  // --framework-report: boot the framework alone and report on it (no battle).
+  bool frameworkReport = false;
+  std::string assetsFlag;  // empty when --assets is not given
   std::filesystem::path reportFile;
   bool quiet = false;
-  // --screenshot FILE.png --show ITEM [--text TEXT]: draw one UI item instead of the run.
+  // --screenshot FILE.png --show ITEM [--text TEXT]: draw one UI item instead of the run;
+  // --screenshot FILE.png --at SECONDS: a picture of the field during the game run.
   std::filesystem::path screenshotFile;
+  double screenshotAt = -1;  // negative: no --at
   std::string showItem;
   std::string showText;
+  // --window / --headless: the desktop window, or never one (src/app/DesktopRun).
+  bool window = false;
+  bool headless = false;
+  std::string windowView;
+  int64_t windowFrames = 0;
+  std::filesystem::path windowShot;
   // --screenshot FILE.png --open-dialog NAME / --toast TEXT... [--language CODE] [--frames N]:
   // the framework itself opens the dialog and shows the toasts, then N frames are stepped.
   std::string openDialog;
@@ -39,9 +52,13 @@ struct ParsedCommandLine {
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 inline constexpr double kMaxSeconds = 31.0 * 86400.0;
+inline constexpr double kDefaultGameSeconds = 30 * 60;
+inline constexpr double kDefaultFrameworkSeconds = 60;
 
 // Finite seconds in [0, kMaxSeconds]; otherwise nothing and the reason in `error`.
-std::optional<double> ParseSeconds(std::string_view text, std::string& error);
+// `flag` names the flag in the message; `scale` turns the value into seconds (60 for minutes).
+std::optional<double> ParseSeconds(std::string_view text, std::string& error, std::string_view flag = "--seconds",
+                                   double scale = 1);
 // Decimal digits that fit in 64 bits unsigned; otherwise nothing and the reason in `error`.
 std::optional<uint64_t> ParseSeed(std::string_view text, std::string& error);
 

@@ -21,9 +21,11 @@ constexpr int ToInt(ExitCode code) { return static_cast<int>(code); }
 inline constexpr std::string_view kExitCodeHelp =
     "Exit codes:\n"
     "  0    the run ended and every check held\n"
-    "  1    the run ended but a check did not hold (the verdict line names it), or the framework failed\n"
+    "  1    the run ended but a check did not hold (the verdict or ending line names it), the field picture\n"
+    "       failed, or the framework failed\n"
     "  2    usage error: unknown flag, bad value, seed or seconds out of range\n"
-    "  3    assets or settings missing or unreadable (the message names the path)\n"
+    "  3    assets, settings or the battle's scene data missing, unreadable or broken (the message names\n"
+    "       the path, and the field)\n"
     "  4    saved data cannot be kept (data folder unusable, or the store cannot be read or written)\n"
     "  5    the --report file could not be written\n"
     "  130  stopped by SIGINT (the summary so far is printed)\n"

@@ -1,4 +1,5 @@
-// brindlekeep: the game's executable. Until the battle exists it runs the framework headless.
+// brindlekeep: the game's executable. Headless, a seeded bot plays the battle (GameRun);
+// --framework-report boots the framework alone (FrameworkRun).
 #include <unistd.h>
 
 #include <cstdlib>
@@ -7,8 +8,11 @@
 
 #include "app/AssetsLocation.h"
 #include "app/CommandLine.h"
+#include "app/DesktopRun.h"
 #include "app/ExitCodes.h"
 #include "app/FrameworkRun.h"
+#include "app/GameReport.h"
+#include "app/GameRun.h"
 #include "app/RunReport.h"
 #include "app/ScreenshotRun.h"
 #include "app/StopSignals.h"
@@ -18,6 +22,42 @@ namespace {
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
+}
+
+int GameMain(const app::CommandLine& line) {
+  app::StopSignals signals;
+  app::GameRunOptions options{.dataDir = line.run.dataDir,
+                              .assetsDir = line.run.assetsDir,
+                              .seconds = line.run.seconds,
+                              .framesPerSecond = line.run.framesPerSecond,
+                              .seed = line.run.seed,
+                              .screenshotFile = line.screenshotFile,
+                              .screenshotAt = line.screenshotAt,
+                              .stopSignal = &app::StopSignals::received};
+  std::ostream silent(nullptr);
+  app::GameRunSummary summary;
+  try {
+    summary = app::RunGame(options, line.quiet ? silent : std::cerr, std::cerr);
+  } catch (const app::DataDirError& e) {
+    std::cerr << "brindlekeep: " << e.what() << "; choose another folder with --data-dir DIR\n";
+    return app::ToInt(app::ExitCode::BadDataDir);
+  } catch (const app::SceneDataError& e) {
+    std::cerr << "brindlekeep: the battle cannot start: " << e.what() << " (in " << line.run.assetsDir.string()
+              << ")\n";
+    return app::ToInt(app::ExitCode::BadAssets);
+  } catch (const std::exception& e) {
+    std::cerr << "brindlekeep: " << e.what() << "\n";
+    return app::ToInt(app::ExitCode::CheckFailed);
+  }
+  app::PrintGameSummary(summary, std::cout);
+  std::cout.flush();
+  if (!line.reportFile.empty()) {
+    if (const auto error = app::WriteFileAtomically(line.reportFile, app::GameSummaryJson(summary).dump(2) + "\n")) {
+      std::cerr << "brindlekeep: --report: " << *error << "\n";
+      return app::ToInt(app::ExitCode::ReportNotWritten);
+    }
+  }
+  return app::ToInt(app::GameExitCode(summary));
 }
 
 }  // namespace
@@ -33,7 +73,13 @@ int main(int argc, char** argv) {
     return app::ToInt(app::ExitCode::BadAssets);
   }
   line.run.assetsDir = assets.dir;
-  if (!line.screenshotFile.empty()) return app::ScreenshotMain(line, std::cerr);
+  const bool uiPicture = !line.showItem.empty() || !line.openDialog.empty() || !line.toasts.empty();
+  if (!line.screenshotFile.empty() && uiPicture) return app::ScreenshotMain(line, std::cerr);
+  if (app::WantsWindow(line, !Environment("DISPLAY").empty() || !Environment("WAYLAND_DISPLAY").empty(),
+                       isatty(STDOUT_FILENO) == 1)) {
+    return app::DesktopMain(line, std::cerr);
+  }
+  if (!line.frameworkReport) return GameMain(line);
 
   app::StopSignals signals;
   line.run.stopSignal = &app::StopSignals::received;

@@ -4,6 +4,8 @@
 #include "battle/data/BattleDataLoader.h"
 #include "core/base/SystemState.h"
 #include "meta/WindowsUI.h"
+#include "payments/LoadPurchase.h"
+#include "payments/PurchaseController.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
@@ -41,6 +43,12 @@ bool BattleSceneBuilder::Build() {
   BuildDefences(parts);
   BuildQuestsFromData(parts);
   BuildScreens(parts);
+  // The store controller of the whole process: made with the first battle scene, kept after.
+  if (payments::PurchaseController::Instance() == nullptr) {
+    engine::GameObject* store = Make("PurchaseController");
+    store->AddComponent<payments::PurchaseController>();
+    parts.roots.push_back(store);
+  }
   for (engine::GameObject* root : parts.roots) root->SetActive(true);
   return true;
 }
@@ -55,6 +63,7 @@ bool BattleSceneBuilder::BuildBase() {
   engine::GameObject* loading = Make("LevelLoading", canvas);
   auto* loader = loading->AddComponent<meta::LevelLoading>();
   loader->sceneID = kBattleScene;
+  loading->AddComponent<CompleteProject::LoadPurchase>();
   loader->sceneProgress = AddImage(loading, "Progress", 140, 300, 800, 24, palette::kGold);
   loading->SetActive(false);
   AddButton(canvas, "ToBattle", 300, 400, 480, 144, [loading] { loading->SetActive(true); });

@@ -71,5 +71,7 @@ void BuildQuestsFromData(BattleSceneParts& parts);
 void BuildDefences(BattleSceneParts& parts);
 // The menu and battle screens with their windows and buttons.
 void BuildScreens(BattleSceneParts& parts);
+// The gem shop's store packs inside `shop`; the battle shop component goes on `host`.
+void BuildGemShop(BattleSceneParts& parts, engine::GameObject* host, engine::GameObject* shop);
 
 }  // namespace scenes

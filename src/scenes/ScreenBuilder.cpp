@@ -290,6 +290,8 @@ void BuildBattleScreen(BattleSceneParts& parts, engine::GameObject* canvas) {
   auto* upgradeWindows = windows->AddComponent<meta::WindowsUI>();
   engine::GameObject* gemShop = Window(windows, "GemShop", "Gems");
   upgradeWindows->ShopWindow = {gemShop};
+  parts.gameUI = ui;
+  BuildGemShop(parts, windows, gemShop);
   engine::GameObject* fps = Make("FPS", canvas);
   fps->AddComponent<meta::FPS>()->_FPSText = AddLabel(fps, "FPSLabel", "0.00", 48, 64, 200, 40, 28);
   canvas->AddComponent<meta::Quit>();

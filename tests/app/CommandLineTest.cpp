@@ -43,18 +43,24 @@ TEST_P(RefusedCommandLine, ExitsTwoWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedCommandLine,
-    ::testing::Values(RefusedCase{{"--seconds", "nan"}, "not a finite number"},
-                      RefusedCase{{"--seconds", "inf"}, "not a finite number"},
-                      RefusedCase{{"--seconds", "-5"}, "outside 0 to"},
-                      RefusedCase{{"--seconds", "2678401"}, "outside 0 to"},
-                      RefusedCase{{"--seconds", "12abc"}, "not a number"},
-                      RefusedCase{{"--seed", "-1"}, "not a whole number"},
-                      RefusedCase{{"--seed", "18446744073709551616"}, "not a whole number"},
-                      RefusedCase{{"--seed", "+3"}, "not a whole number"},
-                      RefusedCase{{"--seed", ""}, "not a whole number"}, RefusedCase{{"--fps", "0"}, "--fps"},
-                      RefusedCase{{"--fps", "many"}, "--fps"}, RefusedCase{{"--no-such-flag"}, "--no-such-flag"},
-                      RefusedCase{{"leftover"}, "leftover"}, RefusedCase{{"--quiet", "--verbose"}, "excludes"},
-                      RefusedCase{{"--report", "/no/such/folder/report.json"}, "/no/such/folder"}));
+    ::testing::Values(
+        RefusedCase{{"--seconds", "nan"}, "not a finite number"},
+        RefusedCase{{"--seconds", "inf"}, "not a finite number"}, RefusedCase{{"--seconds", "-5"}, "outside 0 to"},
+        RefusedCase{{"--seconds", "2678401"}, "outside 0 to"}, RefusedCase{{"--seconds", "12abc"}, "not a number"},
+        RefusedCase{{"--seed", "-1"}, "not a whole number"},
+        RefusedCase{{"--seed", "18446744073709551616"}, "not a whole number"},
+        RefusedCase{{"--seed", "+3"}, "not a whole number"}, RefusedCase{{"--seed", ""}, "not a whole number"},
+        RefusedCase{{"--fps", "0"}, "--fps"}, RefusedCase{{"--fps", "many"}, "--fps"},
+        RefusedCase{{"--no-such-flag"}, "--no-such-flag"}, RefusedCase{{"leftover"}, "leftover"},
+        RefusedCase{{"--quiet", "--verbose"}, "excludes"},
+        RefusedCase{{"--report", "/no/such/folder/report.json"}, "/no/such/folder"},
+        RefusedCase{{"--minutes", "nan"}, "--minutes: nan is not a finite number"},
+        RefusedCase{{"--minutes", "44641"}, "--minutes: 44641 is outside 0 to 44640"},
+        RefusedCase{{"--minutes", "2", "--seconds", "5"}, "excludes"}, RefusedCase{{"--at", "5"}, "requires"},
+        RefusedCase{{"--screenshot", "f.png", "--at", "x"}, "--at: \"x\" is not a number"},
+        RefusedCase{{"--screenshot", "f.png", "--at", "61", "--minutes", "1"}, "past the end of the run"},
+        RefusedCase{{"--screenshot", "f.png", "--at", "1", "--show", "Common/Toast"}, "excludes"},
+        RefusedCase{{"--framework-report", "--screenshot", "f.png", "--at", "1"}, "excludes"}));
 
 TEST(CommandLine, TakesEveryFlag) {
   const auto outcome = Parse({"--seconds", "1.5", "--fps", "30", "--seed", "18446744073709551615", "--data-dir", "/d",
@@ -71,11 +77,24 @@ TEST(CommandLine, TakesEveryFlag) {
   EXPECT_FALSE(line.run.verbose);
 }
 
+TEST(CommandLine, GameTimeInMinutesAndAFieldPicture) {
+  const auto outcome = Parse({"--minutes", "2.5", "--screenshot", "field.png", "--at", "150"});
+  ASSERT_TRUE(outcome.parsed.line.has_value()) << outcome.err;
+  EXPECT_EQ(outcome.parsed.line->run.seconds, 150);
+  EXPECT_EQ(outcome.parsed.line->screenshotAt, 150);
+  EXPECT_EQ(outcome.parsed.line->screenshotFile, "field.png");
+  EXPECT_FALSE(outcome.parsed.line->frameworkReport);
+}
+
 TEST(CommandLine, DefaultsWithoutFlags) {
   const auto outcome = Parse({});
   ASSERT_TRUE(outcome.parsed.line.has_value());
   const auto& line = *outcome.parsed.line;
-  EXPECT_EQ(line.run.seconds, 60);
+  // The game plays 30 minutes; the framework run boots for 60 seconds.
+  EXPECT_EQ(line.run.seconds, 1800);
+  EXPECT_FALSE(line.frameworkReport);
+  EXPECT_LT(line.screenshotAt, 0);
+  EXPECT_EQ(Parse({"--framework-report"}).parsed.line->run.seconds, 60);
   EXPECT_EQ(line.run.framesPerSecond, 60);
   EXPECT_EQ(line.run.seed, 0u);
   EXPECT_TRUE(line.run.dataDir.empty());
@@ -87,7 +106,8 @@ TEST(CommandLine, HelpShowsDefaultsAndEveryExitCode) {
   const auto outcome = Parse({"--help"});
   EXPECT_FALSE(outcome.parsed.line.has_value());
   EXPECT_EQ(outcome.parsed.exitCode, 0);
-  for (const char* text : {"SECONDS=60", "N=60", "--seed N=0", "BRINDLEKEEP_ASSETS", "../share/brindlekeep"}) {
+  for (const char* text : {"SECONDS=1800 (30 minutes); 60 with --framework-report", "--minutes", "--at", "N=60",
+                           "--seed N=0", "BRINDLEKEEP_ASSETS", "../share/brindlekeep"}) {
     EXPECT_NE(outcome.out.find(text), std::string::npos) << text;
   }
   for (const char* code : {"\n  0 ", "\n  1 ", "\n  2 ", "\n  3 ", "\n  4 ", "\n  5 ", "\n  130 ", "\n  143 "}) {

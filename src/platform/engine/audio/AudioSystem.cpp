@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/audio/RecordingAudioBackend.h"
-#include "platform/engine/audio/SdlMixerBackend.h"
 
 namespace engine {
 
@@ -29,14 +27,7 @@ void AudioSystem::UseBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 AudioBackend& AudioSystem::backend() {
-  if (!backend_) {
-    std::string problem;
-    backend_ = SdlMixerBackend::Open(problem);
-    if (!backend_) {
-      Debug::Log("Audio: no device (" + problem + "), sounds go to the null back end");
-      backend_ = std::make_unique<RecordingAudioBackend>();
-    }
-  }
+  if (!backend_) backend_ = std::make_unique<RecordingAudioBackend>();
   return *backend_;
 }
 

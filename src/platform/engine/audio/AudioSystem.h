@@ -24,7 +24,8 @@ class AudioSystem {
 
   // Replaces the back end; voices playing go on in the new one. Tests hand in the recording one.
   void UseBackend(std::unique_ptr<AudioBackend> backend);
-  // The back end, opened on first use: SDL2_mixer when a device opens, else the null one.
+  // The back end: the null one unless a device back end was handed in (the desktop window opens
+  // SDL2_mixer), so headless runs never touch a sound device.
   AudioBackend& backend();
 
   // "audio/click" loads assets/audio/click.wav; cached by path; null when missing or unreadable.

@@ -5,6 +5,10 @@
 namespace engine {
 
 void RecordingAudioBackend::Record(AudioRecord::Kind kind, VoiceId voice, const Live& live, float time) {
+  // A long headless run keeps only its latest records.
+  if (records_.size() >= 2 * kKeptRecords) {
+    records_.erase(records_.begin(), records_.end() - static_cast<std::ptrdiff_t>(kKeptRecords));
+  }
   records_.push_back(AudioRecord{.kind = kind,
                                  .voice = voice,
                                  .clip = live.clip,

@@ -39,6 +39,8 @@ class RecordingAudioBackend : public AudioBackend {
   void Seek(VoiceId voice, float time) override;
   void Stop(VoiceId voice) override;
 
+  // At least the latest kKeptRecords records, oldest first.
+  static constexpr size_t kKeptRecords = 4096;
   const std::vector<AudioRecord>& records() const { return records_; }
   // Records of that kind, optionally only of one clip.
   size_t Count(AudioRecord::Kind kind, std::string_view clip = {}) const;

@@ -97,6 +97,9 @@ void ApplyTextFields(GTextField& t, const json& j) {
   f.letterSpacing = Num(j, "letterSpacing", f.letterSpacing);
   f.outline = Num(j, "outline", f.outline);
   if (j.contains("outlineColor")) f.outlineColor = ParseColor(j["outlineColor"], f.outlineColor);
+  // The sizing mode first: under the default mode the setters below would fit the box to the
+  // (still empty) text and lose the size the item gives.
+  t.autoSize(ParseAutoSize(Str(j, "autoSize"), t.autoSize()));
   t.textFormat(f);
   t.singleLine(Flag(j, "singleLine", t.singleLine()));
   if (Flag(j, "templateVars", false)) t.templateVars(true);

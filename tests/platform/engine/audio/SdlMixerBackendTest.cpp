@@ -35,21 +35,24 @@ TEST_F(SdlMixerBackendTest, OpensOnTheDummyDriverAndDecodesClips) {
 }
 
 // The back end opens on the first play: the device when one opens, else the null one.
-TEST_F(SdlMixerBackendTest, TheFirstPlayOpensTheDeviceOrFallsBackToTheNullBackEnd) {
+TEST_F(SdlMixerBackendTest, HeadlessPlaysGoToTheNullBackEndAndADeviceIsOpenedOnlyWhenHandedIn) {
   const char* before = std::getenv("SDL_AUDIODRIVER");
   const std::string saved = before ? before : "";
   auto clip = engine::AudioClip::Create("hum", 441, 1, 22050);
 
+  runtime().audio().Play(clip, {}, engine::VoiceKind::OneShot);
+  EXPECT_EQ(runtime().audio().backend().name(), "null");
+
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  {
-    engine::LogCapture log;
-    runtime().audio().Play(clip, {}, engine::VoiceKind::OneShot);
-    EXPECT_EQ(runtime().audio().backend().name(), "null");
-    EXPECT_TRUE(log.Contains("sounds go to the null back end"));
-  }
+  std::string problem;
+  EXPECT_EQ(engine::SdlMixerBackend::Open(problem), nullptr);
+  EXPECT_FALSE(problem.empty());
 
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine::AudioSystem second;
+  auto device = engine::SdlMixerBackend::Open(problem);
+  ASSERT_NE(device, nullptr) << problem;
+  second.UseBackend(std::move(device));
   second.Play(clip, {}, engine::VoiceKind::OneShot);
   EXPECT_EQ(second.backend().name(), "sdl2_mixer");
 
