@@ -31,6 +31,14 @@ MESSAGES = [
     ("Register Error:", "注册失败："),
     ("Logout Error:", "登出失败："),
     ("Error:", "错误："),
+    # The pay screens: the shop's notice, the mail text ({0} dollars, {1} count, {2} goods name).
+    ("Purchase Successful", "购买成功"),
+    (
+        "Your {0}USD recharge contains {1} {2}, which have been successfully sent to your corresponding game "
+        "account. Please check it in time.Have a great gaming experience!",
+        "你充值的{0}美元包含{1}颗{2}，已成功发放到对应的游戏账号，请及时查收。祝你游戏愉快！",
+    ),
+    ("diamonds", "钻石"),
 ]
 
 

@@ -12,6 +12,7 @@
 #include "core/SDateManager.h"
 #include "core/SPlayer.h"
 #include "payments/Currency.h"
+#include "payments/PayScreens.h"
 #include "payments/WebPayManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
@@ -94,6 +95,8 @@ class Job {
     embedded_.Install();
     // The web payment client fills the account client's recharge and cloud-gem hooks.
     payments::WebPayManager::InstallHooks();
+    // Its screens answer the client's dialog hooks.
+    payments::PayScreens::Install();
     // Presenter classes register here, before CheckInit, with one PresenterRegistry::Register<T>()
     // per class of each subsystem; the framework itself defines none.
     Master::SPlayer& player = Master::SPlayer::instance();

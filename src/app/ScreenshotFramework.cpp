@@ -13,6 +13,7 @@
 #include "core/SPlayerUiStage.h"
 #include "core/base/SystemState.h"
 #include "language/LanguageMgr.h"
+#include "payments/PayScreens.h"
 #include "platform/engine/Runtime.h"
 #include "platform/uitk/Stage.h"
 #include "ui/BigTips.h"
@@ -61,6 +62,7 @@ std::optional<ScreenshotFailure> Compose(engine::Runtime& runtime, const Screens
   }
   if (!options.openDialog.empty()) {
     Master::DialogRegistry::RegisterFrameworkDialogs();
+    payments::PayScreens::Install();
     if (!Master::DialogRegistry::Open(options.openDialog)) {
       return ScreenshotFailure{
           true, "--open-dialog: no dialog class \"" + options.openDialog + "\" (known: " + KnownDialogs() + ")"};

@@ -28,7 +28,8 @@ Json Reward(const Order& order) {
   reward["itemType"] = order.itemType;
   reward["itemCount"] = order.itemCount;
   reward["orderId"] = order.id;
-  reward["createTime"] = std::to_string(order.createdMs / 1000);
+  // Milliseconds, as the client reads it.
+  reward["createTime"] = std::to_string(order.createdMs);
   reward["customize"] = "diamonds";
   reward["iconUrl"] = "";
   return reward;
