@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/EmbeddedBackend.h"
 #include "app/ExitCodes.h"
+#include "app/SystemStart.h"
 #include "app/WindowLoop.h"
 #include "battle/Enemy.h"
 #include "core/SPlayer.h"
@@ -102,10 +103,7 @@ DesktopResult RunDesktop(const DesktopOptions& options) {
     }
     uitk::Stage& stage = Master::SystemUiStage();
     stage.SetScreenSize(kDesignWidth, kDesignHeight);
-    backend.Install();
-    Master::SPlayer& player = Master::SPlayer::instance();
-    player.CheckInit();
-    player.OnEnterMainScene();
+    StartSystem(backend);
     scenes::RegisterScenes();
     if (!engine::SceneManager::LoadScene(scenes::BattleSceneBuilder::kBattleScene)) {
       result.problem = "the battle scene does not load: " + scenes::BattleSceneBuilder::lastError();

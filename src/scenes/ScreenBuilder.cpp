@@ -1,5 +1,6 @@
 #include <string>
 
+#include "account/AccountDialog.h"
 #include "audio/AudioManager.h"
 #include "battle/AddWarriors.h"
 #include "battle/BossItem.h"
@@ -113,6 +114,10 @@ void BuildMenu(BattleSceneParts& parts, engine::GameObject* canvas) {
   menuUI->_randomChest = parts.randomChest;
   AddButton(menu, "StartButton", 300, 400, 480, 144, [menuUI] { menuUI->StartGame(); });
   AddLabel(menu, "StartLabel", "Play", 300, 400, 480, 144, 48);
+  // The player's account: log-in, registration, recovery, log-out and deletion dialogs.
+  AddButton(
+      menu, "AccountButton", 300, 1150, 480, 120, [] { account::OpenAccount::Open(); }, palette::kTower);
+  AddLabel(menu, "AccountLabel", "Account", 300, 1150, 480, 120, 40);
   parts.audio = audio;
   parts.menu = menuUI;
 }

@@ -7,11 +7,14 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "account/AccountDialog.h"
+#include "account/UserLoginObj.h"
 #include "app/CommandLine.h"
 #include "app/DesktopRun.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/OffscreenTarget.h"
 #include "support/RuntimeFixture.h"
+#include "ui/SDialogManager.h"
 
 namespace {
 
@@ -112,6 +115,40 @@ TEST_F(WindowRunTest, AClickOnPlayStartsTheBattle) {
   EXPECT_TRUE(menuBefore);
   EXPECT_FALSE(menuAfter);
   EXPECT_LT(play.r, 0xC0);  // the button went with the menu
+}
+
+// The menu's Account button opens the account dialog of the log-in screens, and the log-in host
+// started the system (the quiet log-in of a player with no remembered account has run).
+TEST_F(WindowRunTest, AClickOnAccountOpensTheAccountDialog) {
+  bool open = false;
+  bool quietLoginRan = false;
+  options.frames = 12;
+  options.beforeFrame = [&](int64_t frame) {
+    SDL_Event event{};
+    event.button.x = 270;
+    event.button.y = 355;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.windowID = 1;
+    if (frame == 2) {
+      event.type = SDL_MOUSEBUTTONDOWN;
+      event.button.state = SDL_PRESSED;
+      SDL_PushEvent(&event);
+    }
+    if (frame == 4) {
+      event.type = SDL_MOUSEBUTTONUP;
+      event.button.state = SDL_RELEASED;
+      SDL_PushEvent(&event);
+    }
+    if (frame == 11) {
+      open = Master::SDialogManager::instance().HasDialog<account::AccountDialog>();
+      quietLoginRan =
+          account::UserLoginObj::instance() != nullptr && account::UserLoginObj::instance()->quietLoginDone();
+    }
+  };
+  const auto result = Run([](const render::OffscreenTarget&) {});
+  ASSERT_FALSE(result.problem) << *result.problem;
+  EXPECT_TRUE(open);
+  EXPECT_TRUE(quietLoginRan);
 }
 
 TEST_F(WindowRunTest, EscapeIsTheBackKey) {
