@@ -298,7 +298,7 @@ void BuildBattleScreen(BattleSceneParts& parts, engine::GameObject* canvas) {
   parts.gameUI = ui;
   BuildGemShop(parts, windows, gemShop);
   engine::GameObject* fps = Make("FPS", canvas);
-  fps->AddComponent<meta::FPS>()->_FPSText = AddLabel(fps, "FPSLabel", "0.00", 48, 64, 200, 40, 28);
+  fps->AddComponent<meta::FPS>()->_FPSText = AddLabel(fps, "FPSLabel", "0.00", 48, 1660, 200, 40, 28);
   canvas->AddComponent<meta::Quit>();
   parts.gameUI = ui;
 }
