@@ -90,13 +90,18 @@ struct PayLinkResp {
   std::string link;
 };
 
+// Outside LoadGameData: clang decides whether a nested class with member initialisers can be
+// made before the enclosing class is complete, and std::optional<ClientData> would then refuse it.
+struct LoadGameWallet {
+  int32_t gem = 0;
+};
+struct LoadGameClientData {
+  LoadGameWallet wallet;
+};
+
 struct LoadGameData {
-  struct Wallet {
-    int32_t gem = 0;
-  };
-  struct ClientData {
-    Wallet wallet;
-  };
+  using Wallet = LoadGameWallet;
+  using ClientData = LoadGameClientData;
   std::optional<ClientData> clientData;
 };
 
