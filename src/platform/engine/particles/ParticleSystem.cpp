@@ -27,7 +27,7 @@ void SendCollision(GameObject* receiver, GameObject* other) {
   const auto& components = receiver->components();
   const size_t count = components.size();
   for (size_t i = 0; i < count && i < components.size(); ++i) {
-    auto* behaviour = dynamic_cast<MonoBehaviour*>(components[i].get());
+    MonoBehaviour* behaviour = components[i]->AsMonoBehaviour();
     // One that will run but has not started yet hears nothing before its Start.
     if (behaviour != nullptr && behaviour->awoken() && !(behaviour->isActiveAndEnabled() && !behaviour->started())) {
       RunHook("OnParticleCollision", [&] { behaviour->OnParticleCollision(other); });
