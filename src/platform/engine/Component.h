@@ -11,6 +11,7 @@
 namespace engine {
 
 class GameObject;
+class MonoBehaviour;
 class ObjectRemap;
 class Transform;
 
@@ -31,6 +32,9 @@ class Component : public Object {
   virtual std::unique_ptr<Component> Clone() const { return nullptr; }
   // After cloning a hierarchy: point references into the source hierarchy at the clones.
   virtual void RemapReferences(const ObjectRemap& /*remap*/) {}
+  // The component as a MonoBehaviour, or nullptr: a virtual call where event dispatch would
+  // otherwise pay for a dynamic_cast per component and event.
+  virtual MonoBehaviour* AsMonoBehaviour() { return nullptr; }
 
  protected:
   Component() = default;

@@ -12,6 +12,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/detail/ComponentCast.h"
 
 namespace engine {
 
@@ -106,7 +107,7 @@ class GameObject final : public Object {
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = detail::CastComponent<T>(c.get())) return t;
   }
   return nullptr;
 }
@@ -115,7 +116,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = detail::CastComponent<T>(c.get())) out.push_back(t);
   }
   return out;
 }
@@ -134,7 +135,7 @@ template <class T>
 void GameObject::Collect(const GameObject& object, bool includeInactive, std::vector<T*>& out) {
   if (!includeInactive && !object.activeInHierarchy_) return;
   for (const auto& c : object.components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = detail::CastComponent<T>(c.get())) out.push_back(t);
   }
   for (size_t i = 0, n = object.childCount(); i < n; ++i) Collect(*object.child(i), includeInactive, out);
 }

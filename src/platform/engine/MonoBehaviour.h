@@ -48,6 +48,7 @@ class MonoBehaviour : public Behaviour {
 
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
+  MonoBehaviour* AsMonoBehaviour() final { return this; }
 
  protected:
   MonoBehaviour() = default;

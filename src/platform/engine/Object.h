@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/detail/ComponentCast.h"
+
 namespace engine {
 
 class Component;
@@ -85,7 +87,7 @@ T* Object::FindObjectOfType() {
   T* found = nullptr;
   VisitComponents(
       [](Component* c, void* out) {
-        if (auto* t = dynamic_cast<T*>(c)) {
+        if (auto* t = detail::CastComponent<T>(c)) {
           *static_cast<T**>(out) = t;
           return true;
         }
@@ -100,7 +102,7 @@ std::vector<T*> Object::FindObjectsOfType() {
   std::vector<T*> found;
   VisitComponents(
       [](Component* c, void* out) {
-        if (auto* t = dynamic_cast<T*>(c)) static_cast<std::vector<T*>*>(out)->push_back(t);
+        if (auto* t = detail::CastComponent<T>(c)) static_cast<std::vector<T*>*>(out)->push_back(t);
         return false;
       },
       &found);

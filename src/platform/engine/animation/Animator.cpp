@@ -45,9 +45,7 @@ void Animator::SetNumber(int32_t hash, std::string_view name, double value, Anim
 }
 
 void Animator::Record(AnimatorEvent::Kind kind, const std::string& name, double value) {
-  if (limit_ == 0) return;
-  if (events_.size() >= limit_) events_.pop_front();
-  events_.push_back({Time::frameCount(), kind, name, value});
+  events_.Push(limit_, Time::frameCount(), kind, name, value);
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
@@ -108,15 +106,16 @@ void Animator::Play(std::string_view stateName) {
 }
 
 const AnimatorEvent* Animator::LastEvent(AnimatorEvent::Kind kind, std::string_view name) const {
-  for (auto it = events_.rbegin(); it != events_.rend(); ++it) {
-    if (it->kind == kind && it->name == name) return &*it;
+  for (size_t i = events_.size(); i > 0; --i) {
+    const AnimatorEvent& event = events_[i - 1];
+    if (event.kind == kind && event.name == name) return &event;
   }
   return nullptr;
 }
 
 void Animator::historyLimit(size_t limit) {
   limit_ = limit;
-  while (events_.size() > limit_) events_.pop_front();
+  events_.Trim(limit_);
 }
 
 }  // namespace engine

@@ -10,24 +10,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/animation/AnimatorEventLog.h"
 
 namespace engine {
-
-struct AnimatorEvent {
-  enum class Kind : uint8_t { Bool, Trigger, ResetTrigger, Float, Integer, Play };
-  int32_t frame = 0;
-  Kind kind = Kind::Trigger;
-  std::string name;
-  // Bool: 0 or 1; Float and Integer: the new value; otherwise 0.
-  double value = 0;
-};
 
 class Animator : public Behaviour {
  public:
@@ -62,7 +53,7 @@ class Animator : public Behaviour {
   float speed() const { return speed_; }
   void speed(float value) { speed_ = value; }
 
-  const std::deque<AnimatorEvent>& events() const { return events_; }
+  const AnimatorEventLog& events() const { return events_; }
   // The latest event of this kind and name, or nullptr.
   const AnimatorEvent* LastEvent(AnimatorEvent::Kind kind, std::string_view name) const;
   size_t firedCount() const { return fired_; }
@@ -84,7 +75,7 @@ class Animator : public Behaviour {
   std::unordered_map<int32_t, Parameter> parameters_;
   std::string state_;
   float speed_ = 1;
-  std::deque<AnimatorEvent> events_;
+  AnimatorEventLog events_;
   size_t limit_ = 64;
   size_t fired_ = 0;
 };

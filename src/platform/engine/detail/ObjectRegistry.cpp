@@ -173,7 +173,7 @@ void ObjectRegistry::DestroyNow(Component* component) {
 }
 
 void ObjectRegistry::Forget(Component* component) {
-  if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component)) {
+  if (MonoBehaviour* behaviour = component->AsMonoBehaviour()) {
     if (Clear(behaviours_, behaviour->behaviourSlot_, behaviour)) behavioursHaveGaps_ = true;
     // Queued for Start: in the queue, or in the batch RunStart took over from it (same slot).
     if (behaviour->startQueued_ && !Clear(pendingStart_, behaviour->startSlot_, behaviour)) {

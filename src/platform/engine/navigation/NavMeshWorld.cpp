@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -53,6 +55,18 @@ struct NavMeshWorld::Impl {
   dtQueryFilter filter;
   NavMeshBuildSettings settings;
   float extents[3] = {2, 4, 2};
+  // The last mesh built, by its input: loading the same scene again builds the same mesh.
+  NavMeshBuildInput builtInput;
+  std::vector<unsigned char> builtTile;
+
+  // The tile for `input`, from the last build when the input is the same.
+  const std::vector<unsigned char>& Tile(const NavMeshBuildInput& input, std::string& error) {
+    if (builtTile.empty() || !SameBuildInput(input, builtInput)) {
+      builtTile = BuildNavMeshData(input, error);
+      builtInput = builtTile.empty() ? NavMeshBuildInput{} : input;
+    }
+    return builtTile;
+  }
 
   // Nearest walkable point to `p` within the search box; 0 when none.
   dtPolyRef Nearest(base::Vector3 p, float* out, const float* halfExtents = nullptr) const {
@@ -76,7 +90,7 @@ bool NavMeshWorld::hasNavMesh() const { return impl_->crowd != nullptr; }
 
 bool NavMeshWorld::Build(const NavMeshBuildInput& input, std::string* error) {
   std::string problem;
-  NavMeshPtr mesh = BuildNavMesh(input, problem);
+  NavMeshPtr mesh = MakeNavMesh(impl_->Tile(input, problem), problem);
   if (!mesh) {
     if (error) *error = problem;
     return false;

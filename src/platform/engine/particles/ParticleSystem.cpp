@@ -27,7 +27,7 @@ void SendCollision(GameObject* receiver, GameObject* other) {
   const auto& components = receiver->components();
   const size_t count = components.size();
   for (size_t i = 0; i < count && i < components.size(); ++i) {
-    auto* behaviour = dynamic_cast<MonoBehaviour*>(components[i].get());
+    MonoBehaviour* behaviour = components[i]->AsMonoBehaviour();
     // One that will run but has not started yet hears nothing before its Start.
     if (behaviour != nullptr && behaviour->awoken() && !(behaviour->isActiveAndEnabled() && !behaviour->started())) {
       RunHook("OnParticleCollision", [&] { behaviour->OnParticleCollision(other); });
@@ -69,13 +69,27 @@ void ParticleSystem::OnBeingDestroyed() {
   world_ = nullptr;
 }
 
+namespace {
+
+// Every system of the object and its descendants, depth first, inactive ones too; in place:
+// the callers touch particle state only, never the hierarchy.
+template <class Each>
+void EachSystemBelow(const GameObject& object, const Each& each) {
+  for (const auto& c : object.components()) {
+    if (auto* system = dynamic_cast<ParticleSystem*>(c.get())) each(*system);
+  }
+  for (size_t i = 0, n = object.childCount(); i < n; ++i) EachSystemBelow(*object.child(i), each);
+}
+
+}  // namespace
+
 template <class Each>
 void ParticleSystem::ForTree(bool withChildren, Each each) {
   if (!withChildren) {
     each(*this);
     return;
   }
-  for (ParticleSystem* system : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) each(*system);
+  EachSystemBelow(*gameObject(), each);
 }
 
 void ParticleSystem::Play(bool withChildren) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -22,8 +23,67 @@ base::Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
 // Bullet's own allocations go through the C++ allocator like everything else, so the
 // allocation counters of the benchmarks see them too. Set once, before Bullet allocates.
-void* BulletAlloc(size_t size) { return ::operator new(size); }
-void BulletFree(void* block) { ::operator delete(block); }
+// Small blocks (tree nodes, broadphase proxies: made and freed whenever a collider is
+// switched on or off) are kept on per-thread free lists by size and handed out again, so a
+// world in steady use stops allocating. Each block carries its size class in front.
+constexpr size_t kBlockHeader = 16;  // keeps the payload as aligned as operator new's
+constexpr size_t kBlockGrain = 16;
+constexpr size_t kPooledClasses = 32;  // payloads up to 512 bytes
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+struct BlockPool {
+  FreeBlock* free[kPooledClasses + 1] = {};
+  BlockPool() = default;
+  BlockPool(const BlockPool&) = delete;
+  BlockPool& operator=(const BlockPool&) = delete;
+  ~BlockPool() {
+    for (FreeBlock*& head : free) {
+      while (head != nullptr) {
+        FreeBlock* next = head->next;
+        ::operator delete(reinterpret_cast<unsigned char*>(head) - kBlockHeader);
+        head = next;
+      }
+    }
+  }
+};
+
+BlockPool& Pool() {
+  thread_local BlockPool pool;
+  return pool;
+}
+
+void* BulletAlloc(size_t size) {
+  const size_t sizeClass = (size + kBlockGrain - 1) / kBlockGrain;
+  if (sizeClass == 0 || sizeClass > kPooledClasses) {
+    auto* raw = static_cast<unsigned char*>(::operator new(size + kBlockHeader));
+    *reinterpret_cast<size_t*>(raw) = 0;
+    return raw + kBlockHeader;
+  }
+  FreeBlock*& head = Pool().free[sizeClass];
+  if (head != nullptr) {
+    FreeBlock* block = head;
+    head = block->next;
+    return block;
+  }
+  auto* raw = static_cast<unsigned char*>(::operator new(sizeClass* kBlockGrain + kBlockHeader));
+  *reinterpret_cast<size_t*>(raw) = sizeClass;
+  return raw + kBlockHeader;
+}
+
+void BulletFree(void* block) {
+  if (block == nullptr) return;
+  unsigned char* raw = static_cast<unsigned char*>(block) - kBlockHeader;
+  const size_t sizeClass = *reinterpret_cast<size_t*>(raw);
+  if (sizeClass == 0) {
+    ::operator delete(raw);
+    return;
+  }
+  FreeBlock*& head = Pool().free[sizeClass];
+  head = new (block) FreeBlock{head};
+}
 void RouteBulletAllocations() {
   static const bool routed = [] {
     btAlignedAllocSetCustom(BulletAlloc, BulletFree);

@@ -20,7 +20,7 @@ void Send(Collider* target, Phase phase) {
   const auto& components = object->components();
   const size_t count = components.size();
   for (size_t i = 0; i < count && i < components.size(); ++i) {
-    auto* b = dynamic_cast<MonoBehaviour*>(components[i].get());
+    MonoBehaviour* b = components[i]->AsMonoBehaviour();
     if (b == nullptr || !b->awoken() || (b->isActiveAndEnabled() && !b->started())) continue;
     switch (phase) {
       case Phase::Down: RunHook("OnMouseDown", [b] { b->OnMouseDown(); }); break;

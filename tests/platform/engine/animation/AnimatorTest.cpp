@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "../EngineFixture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -66,6 +68,31 @@ TEST_F(AnimatorTest, HistoryKeepsTheLatestEntriesWhileTheCountKeepsAll) {
   EXPECT_EQ(animator_->events().size(), 3u);
   EXPECT_EQ(animator_->firedCount(), 10u);
   EXPECT_EQ(animator_->events().back().name, "attack1");
+}
+
+TEST_F(AnimatorTest, HistoryStaysInOrderAcrossWrapsAndLimitChanges) {
+  auto names = [this] {
+    std::string joined;
+    for (const auto& event : animator_->events()) joined += event.name + " ";
+    return joined;
+  };
+  animator_->historyLimit(3);
+  for (const char* name : {"a", "b", "c", "d", "e"}) animator_->SetTrigger(name);
+  EXPECT_EQ(names(), "c d e ");
+  // A larger limit after the ring wrapped keeps the order and grows from there.
+  animator_->historyLimit(5);
+  for (const char* name : {"f", "g", "h"}) animator_->SetTrigger(name);
+  EXPECT_EQ(names(), "d e f g h ");
+  // A smaller one drops the oldest.
+  animator_->historyLimit(2);
+  EXPECT_EQ(names(), "g h ");
+  animator_->SetTrigger("a name longer than the small string buffer");
+  EXPECT_EQ(names(), "h a name longer than the small string buffer ");
+  ASSERT_NE(animator_->LastEvent(Kind::Trigger, "h"), nullptr);
+  EXPECT_EQ(animator_->LastEvent(Kind::Trigger, "g"), nullptr);
+  animator_->historyLimit(0);
+  animator_->SetTrigger("x");
+  EXPECT_TRUE(animator_->events().empty());
 }
 
 TEST_F(AnimatorTest, AClonedTemplateKeepsParametersAndStateButNotTheRecord) {

@@ -188,4 +188,36 @@ TEST_F(NavMeshAgentTest, BuildWithoutGroundFailsAndSaysWhy) {
   EXPECT_FALSE(runtime().navigation().hasNavMesh());
 }
 
+// Loading a scene again builds from the same boxes and reuses the last mesh; any change to the
+// boxes must build anew, never hand back the mesh of the old layout.
+TEST_F(NavMeshAgentTest, RebuildsFollowTheBoxesWhenTheLayoutChangesAndBack) {
+  const Vector3 inWall{0, 0, 0};
+  const Vector3 open{0, 0, 15};
+  auto onMesh = [](Vector3 at) {
+    engine::NavMeshHit hit;
+    return engine::NavMesh::SamplePosition(at, hit, 0.3f) && FlatDistance(hit.position, at) < 0.1f;
+  };
+  ASSERT_TRUE(surface_->BuildNavMesh());
+  EXPECT_FALSE(onMesh(inWall));
+  EXPECT_TRUE(onMesh(open));
+  // The wall goes: its place becomes walkable.
+  GameObject* wall = GameObject::Find("wall");
+  ASSERT_NE(wall, nullptr);
+  wall->SetActive(false);
+  ASSERT_TRUE(surface_->BuildNavMesh());
+  EXPECT_TRUE(onMesh(inWall));
+  // Moved across the open spot: that is cut out instead.
+  wall->transform()->position({0, 1, 15});
+  wall->SetActive(true);
+  ASSERT_TRUE(surface_->BuildNavMesh());
+  EXPECT_TRUE(onMesh(inWall));
+  EXPECT_FALSE(onMesh(open));
+  // Back where it was: the first layout again.
+  wall->transform()->position({0, 1, 0});
+  ASSERT_TRUE(surface_->BuildNavMesh());
+  ASSERT_TRUE(surface_->BuildNavMesh());
+  EXPECT_FALSE(onMesh(inWall));
+  EXPECT_TRUE(onMesh(open));
+}
+
 }  // namespace

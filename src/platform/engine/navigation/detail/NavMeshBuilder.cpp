@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -48,7 +49,7 @@ std::vector<Point2> Hull(std::vector<Point2> points) {
 
 }  // namespace
 
-NavMeshPtr BuildNavMesh(const NavMeshBuildInput& input, std::string& error) {
+std::vector<unsigned char> BuildNavMeshData(const NavMeshBuildInput& input, std::string& error) {
   const NavMeshBuildSettings& s = input.settings;
   bool anyWalkable = false;
   float bmin[3] = {1e30f, 1e30f, 1e30f};
@@ -65,7 +66,7 @@ NavMeshPtr BuildNavMesh(const NavMeshBuildInput& input, std::string& error) {
   }
   if (!anyWalkable) {
     error = "no walkable ground";
-    return nullptr;
+    return {};
   }
   bmax[1] += s.agentHeight;
 
@@ -121,7 +122,7 @@ NavMeshPtr BuildNavMesh(const NavMeshBuildInput& input, std::string& error) {
       !rcRasterizeTriangles(&ctx, verts.data(), areas.data(), static_cast<int>(areas.size()), *solid,
                             cfg.walkableClimb)) {
     error = "rasterising failed";
-    return nullptr;
+    return {};
   }
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
   rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
@@ -130,7 +131,7 @@ NavMeshPtr BuildNavMesh(const NavMeshBuildInput& input, std::string& error) {
   Compact chf(rcAllocCompactHeightfield());
   if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) {
     error = "compacting failed";
-    return nullptr;
+    return {};
   }
   solid.reset();
   // Obstacle footprints are cut out before the erosion, so agents keep their radius off them.
@@ -154,7 +155,7 @@ NavMeshPtr BuildNavMesh(const NavMeshBuildInput& input, std::string& error) {
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
       !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
     error = "regions failed";
-    return nullptr;
+    return {};
   }
   Contours contours(rcAllocContourSet());
   PolyMesh mesh(rcAllocPolyMesh());
@@ -164,11 +165,11 @@ NavMeshPtr BuildNavMesh(const NavMeshBuildInput& input, std::string& error) {
       !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *mesh) ||
       !rcBuildPolyMeshDetail(&ctx, *mesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail)) {
     error = "polygon mesh failed";
-    return nullptr;
+    return {};
   }
   if (mesh->npolys == 0) {
     error = "no walkable ground left after the agent radius";
-    return nullptr;
+    return {};
   }
   for (int i = 0; i < mesh->npolys; ++i) mesh->flags[i] = mesh->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
 
@@ -197,15 +198,52 @@ NavMeshPtr BuildNavMesh(const NavMeshBuildInput& input, std::string& error) {
   int size = 0;
   if (!dtCreateNavMeshData(&params, &data, &size)) {
     error = "too many vertices for one tile; raise voxelSize";
+    return {};
+  }
+  std::vector<unsigned char> tile(data, data + size);
+  dtFree(data);
+  return tile;
+}
+
+NavMeshPtr MakeNavMesh(const std::vector<unsigned char>& tile, std::string& error) {
+  if (tile.empty()) return nullptr;
+  const int size = static_cast<int>(tile.size());
+  auto* data = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));
+  NavMeshPtr nav(dtAllocNavMesh());
+  if (data == nullptr || !nav) {
+    dtFree(data);
+    error = "navigation mesh init failed";
     return nullptr;
   }
-  NavMeshPtr nav(dtAllocNavMesh());
-  if (!nav || dtStatusFailed(nav->init(data, size, DT_TILE_FREE_DATA))) {
+  std::copy(tile.begin(), tile.end(), data);
+  if (dtStatusFailed(nav->init(data, size, DT_TILE_FREE_DATA))) {
     dtFree(data);
     error = "navigation mesh init failed";
     return nullptr;
   }
   return nav;
+}
+
+NavMeshPtr BuildNavMesh(const NavMeshBuildInput& input, std::string& error) {
+  return MakeNavMesh(BuildNavMeshData(input, error), error);
+}
+
+bool SameBuildInput(const NavMeshBuildInput& a, const NavMeshBuildInput& b) {
+  const NavMeshBuildSettings& s = a.settings;
+  const NavMeshBuildSettings& t = b.settings;
+  const auto same = [](float x, float y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+  if (!same(s.agentRadius, t.agentRadius) || !same(s.agentHeight, t.agentHeight) || !same(s.agentClimb, t.agentClimb) ||
+      !same(s.agentSlope, t.agentSlope) || !same(s.voxelSize, t.voxelSize) || s.maxAgents != t.maxAgents ||
+      a.boxes.size() != b.boxes.size()) {
+    return false;
+  }
+  for (size_t i = 0; i < a.boxes.size(); ++i) {
+    const NavMeshBox& x = a.boxes[i];
+    const NavMeshBox& y = b.boxes[i];
+    if (x.walkable != y.walkable || std::memcmp(x.corners.data(), y.corners.data(), sizeof x.corners) != 0)
+      return false;
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/navigation/NavMeshBuildSettings.h"
 
@@ -20,7 +21,13 @@ using NavMeshPtr = std::unique_ptr<dtNavMesh, NavMeshDeleter>;
 
 constexpr unsigned short kWalkFlag = 1;
 
-// Null with `error` set when nothing walkable comes out.
+// The tile data of the mesh: empty with `error` set when nothing walkable comes out.
+std::vector<unsigned char> BuildNavMeshData(const NavMeshBuildInput& input, std::string& error);
+// A mesh over a copy of tile data from BuildNavMeshData; null with `error` set on failure.
+NavMeshPtr MakeNavMesh(const std::vector<unsigned char>& data, std::string& error);
+// Both in one.
 NavMeshPtr BuildNavMesh(const NavMeshBuildInput& input, std::string& error);
+// Same boxes and settings, bit for bit: the build would give the same mesh.
+bool SameBuildInput(const NavMeshBuildInput& a, const NavMeshBuildInput& b);
 
 }  // namespace engine

@@ -85,6 +85,24 @@ btScalar SegmentBoxDistance2(const Segment& s, const PlacedShape& box) {
   return BoxDistance2(box, s.p + d * ((lo + hi) * 0.5f));
 }
 
+// Capsule (core segment and radius) against box. Most pairs are settled by two cheap bounds,
+// each with a margin wide enough that the search below would answer the same; only pairs near
+// touching pay for the search.
+bool CapsuleTouchesBox(const Segment& core, btScalar radius, const PlacedShape& box) {
+  const base::Vector3& e = box.size.halfExtents;
+  const btScalar boxReach = std::sqrt(e.x * e.x + e.y * e.y + e.z * e.z);
+  const btVector3 nearCentre = ClosestOnSegment(core, box.centre);
+  const btScalar scale = radius + boxReach + (core.q - core.p).length();
+  const btScalar margin = 1e-3f * scale + 1e-4f;
+  // Every point of the box lies within boxReach of its centre.
+  if ((nearCentre - box.centre).length() - boxReach > radius + margin) return false;
+  // A point of the segment well within reach of the box.
+  const btScalar inner = std::max(radius - margin, btScalar(0));
+  if (radius > margin && BoxDistance2(box, nearCentre) <= inner * inner) return true;
+  const btScalar reach = radius;
+  return SegmentBoxDistance2(core, box) <= reach * reach;
+}
+
 // Separating axes of two oriented boxes (faces of each, cross products of edges).
 bool BoxesOverlap(const PlacedShape& a, const PlacedShape& b) {
   const btScalar ea[3] = {a.size.halfExtents.x, a.size.halfExtents.y, a.size.halfExtents.z};
@@ -132,7 +150,7 @@ bool Overlaps(const PlacedShape& a, const PlacedShape& b) {
   if (ka == ColliderShape::Box) {
     if (kb == ColliderShape::Box) return BoxesOverlap(a, b);
     if (kb == ColliderShape::Sphere) return within(BoxDistance2(a, b.centre), b.size.radius);
-    return within(SegmentBoxDistance2(CoreSegment(b), a), b.size.radius);
+    return CapsuleTouchesBox(CoreSegment(b), b.size.radius, a);
   }
   if (ka == ColliderShape::Sphere) {
     if (kb == ColliderShape::Sphere) return within((a.centre - b.centre).length2(), a.size.radius + b.size.radius);

@@ -18,7 +18,7 @@ bool Waiting(const MonoBehaviour& b) { return !b.awoken() || (b.isActiveAndEnabl
 // An object with such a behaviour enters nothing yet: the pair is found again next step.
 bool HasWaiting(const Collider* collider) {
   for (const auto& component : collider->gameObject()->components()) {
-    const auto* behaviour = dynamic_cast<const MonoBehaviour*>(component.get());
+    const MonoBehaviour* behaviour = component->AsMonoBehaviour();
     if (behaviour != nullptr && behaviour->isActiveAndEnabled() && !behaviour->started()) return true;
   }
   return false;
@@ -32,7 +32,7 @@ void Send(Collider* receiver, Collider* other, Phase phase) {
   const auto& components = object->components();
   const size_t count = components.size();
   for (size_t i = 0; i < count && i < components.size(); ++i) {
-    auto* behaviour = dynamic_cast<MonoBehaviour*>(components[i].get());
+    MonoBehaviour* behaviour = components[i]->AsMonoBehaviour();
     if (behaviour == nullptr || Waiting(*behaviour)) continue;
     switch (phase) {
       case Phase::Enter: RunHook("OnTriggerEnter", [&] { behaviour->OnTriggerEnter(other); }); break;
