@@ -5,7 +5,8 @@ usage: plot_balance.py REPORT.json [MORE.json ...] OUT.png
 
 A report holds one game, or one per seed (--runs); each game is one line (four at most).
 Top panel: the record level over the minutes of game time played.
-Bottom panel: the length of each run (Play to restart, minutes of game time) at the time it started.
+Bottom panel: the length of each run that ended by a fall (Play to restart, minutes of game time)
+at the time it started.
 """
 import json
 import struct
@@ -120,13 +121,13 @@ def games(report):
 
 def runs_of(game):
     """Each run from the Play button to the restart (a continue keeps the run going):
-    (start minutes, length minutes, record after it)."""
+    (start minutes, length minutes, record after it, ended by a fall)."""
     out, start = [], None
     for life in game["runs"]:
         if start is None:
             start = life["startSeconds"]
         if life["restarted"] or life is game["runs"][-1]:
-            out.append((start / 60, (life["endSeconds"] - start) / 60, life["record"]))
+            out.append((start / 60, (life["endSeconds"] - start) / 60, life["record"], life["castleFell"]))
             start = None
     return out
 
@@ -142,13 +143,14 @@ def main(argv):
     series = series[: len(COLOURS)]
     x_max = max(g["gameSeconds"] / 60 for g in series)
     record_max = max(g["record"] for g in series)
-    length_max = max(length for g in series for _, length, _ in runs_of(g))
+    length_max = max(length for g in series for _, length, _, _ in runs_of(g))
     records, lengths = [], []
     for i, game in enumerate(series):
         colour = COLOURS[i % len(COLOURS)]
         runs = runs_of(game)
-        records.append((colour, [(0, 0)] + [(start + length, record) for start, length, record in runs], True))
-        lengths.append((colour, [(start, length) for start, length, _ in runs], False))
+        records.append((colour, [(0, 0)] + [(start + length, record) for start, length, record, _ in runs], True))
+        # A run cut by the end of the game time says nothing about its length.
+        lengths.append((colour, [(start, length) for start, length, _, fell in runs if fell], False))
     canvas = Canvas(WIDTH, HEIGHT)
     panel(canvas, MARGIN_T, "RECORD LEVEL BY MINUTES PLAYED", records, x_max * 1.02, record_max * 1.1)
     panel(canvas, MARGIN_T + PANEL_H + GAP, "RUN LENGTH (MINUTES) BY MINUTES PLAYED", lengths, x_max * 1.02,
