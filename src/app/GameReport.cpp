@@ -61,7 +61,7 @@ std::string Number(double value) {
 std::string Lives(const GameRunSummary& s) {
   int32_t falls = 0;
   for (const RunLife& life : s.lives) falls += life.fell ? 1 : 0;
-  return fmt::format("{} runs, {} ended by a castle fall", s.lives.size(), falls);
+  return fmt::format("{} run{}, {} ended by a castle fall", s.lives.size(), s.lives.size() == 1 ? "" : "s", falls);
 }
 
 std::string Meta(const GameRunSummary& s) {
