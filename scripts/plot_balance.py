@@ -1,10 +1,12 @@
 #!/usr/bin/python3
-"""Draws the economy curve of a bk_balance report as a PNG, with no plotting library.
+"""Draws the economy curve of brindlekeep --report files as a PNG, with no plotting library.
 
 usage: plot_balance.py REPORT.json [MORE.json ...] OUT.png
 
-Top panel: the record level over the minutes of game time played, one line per report.
-Bottom panel: the length of each run (minutes of game time) at the time it started.
+A report holds one game, or one per seed (--runs); each game is one line (four at most).
+Top panel: the record level over the minutes of game time played.
+Bottom panel: the length of each run that ended by a fall (Play to restart, minutes of game time)
+at the time it started.
 """
 import json
 import struct
@@ -110,29 +112,52 @@ def panel(canvas, top, title, series, x_max, y_max):
             last = (x, y)
 
 
+def games(report):
+    """The game summaries of a brindlekeep --report: one, or one per seed with --runs."""
+    if "spread" in report:
+        return report["runs"]
+    return [report]
+
+
+def runs_of(game):
+    """Each run from the Play button to the restart (a continue keeps the run going):
+    (start minutes, length minutes, record after it, ended by a fall)."""
+    out, start = [], None
+    for life in game["runs"]:
+        if start is None:
+            start = life["startSeconds"]
+        if life["restarted"] or life is game["runs"][-1]:
+            out.append((start / 60, (life["endSeconds"] - start) / 60, life["record"], life["castleFell"]))
+            start = None
+    return out
+
+
 def main(argv):
     if len(argv) < 3:
         sys.stderr.write(__doc__)
         return 2
-    reports = []
+    series = []
     for path in argv[1:-1]:
         with open(path) as f:
-            reports.append(json.load(f))
-    x_max = max(r["start_minutes"] + r["game_seconds"] / 60 for rep in reports for r in rep["runs"])
-    record_max = max(r["record"] for rep in reports for r in rep["runs"])
-    length_max = max(r["game_seconds"] / 60 for rep in reports for r in rep["runs"])
+            series.extend(games(json.load(f)))
+    series = series[: len(COLOURS)]
+    x_max = max(g["gameSeconds"] / 60 for g in series)
+    record_max = max(g["record"] for g in series)
+    length_max = max(length for g in series for _, length, _, _ in runs_of(g))
     records, lengths = [], []
-    for i, rep in enumerate(reports):
+    for i, game in enumerate(series):
         colour = COLOURS[i % len(COLOURS)]
-        points = [(0, 0)] + [(r["start_minutes"] + r["game_seconds"] / 60, r["record"]) for r in rep["runs"]]
-        records.append((colour, points, True))
-        lengths.append((colour, [(r["start_minutes"], r["game_seconds"] / 60) for r in rep["runs"]], False))
+        runs = runs_of(game)
+        records.append((colour, [(0, 0)] + [(start + length, record) for start, length, record, _ in runs], True))
+        # A run cut by the end of the game time says nothing about its length.
+        lengths.append((colour, [(start, length) for start, length, _, fell in runs if fell], False))
     canvas = Canvas(WIDTH, HEIGHT)
     panel(canvas, MARGIN_T, "RECORD LEVEL BY MINUTES PLAYED", records, x_max * 1.02, record_max * 1.1)
     panel(canvas, MARGIN_T + PANEL_H + GAP, "RUN LENGTH (MINUTES) BY MINUTES PLAYED", lengths, x_max * 1.02,
           length_max * 1.15)
-    for i, rep in enumerate(reports):
-        canvas.text(WIDTH - 200, MARGIN_T + PANEL_H - 44 + 16 * i, "SEED " + str(rep.get("seed", i)), COLOURS[i % len(COLOURS)])
+    for i, game in enumerate(series):
+        canvas.text(WIDTH - 200, MARGIN_T + PANEL_H - 44 - 16 * (len(series) - 1) + 16 * i, "SEED " + str(game["seed"]),
+                    COLOURS[i % len(COLOURS)])
     with open(argv[-1], "wb") as f:
         f.write(canvas.png())
     return 0

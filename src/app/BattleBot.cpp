@@ -11,6 +11,7 @@
 #include "battle/Enemy.h"
 #include "battle/GameWallet.h"
 #include "battle/MainBuild.h"
+#include "battle/PlayerData.h"
 #include "battle/PowerUp.h"
 #include "battle/Rampage.h"
 #include "battle/RandomChest.h"
@@ -19,6 +20,7 @@
 #include "battle/TowerWrapper.h"
 #include "meta/GameUI.h"
 #include "meta/MenuUI.h"
+#include "meta/MetaOperations.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -42,6 +44,10 @@ constexpr double kSpellPause = 4;
 constexpr double kRareLookPause = 1;
 // Looks at the death window a moment before taking the continue.
 constexpr double kDeathPause = 1.5;
+// The continue is a rewarded revive: one per run, and the next fall restarts from the first level.
+constexpr int32_t kContinuesPerRun = 1;
+// Game seconds between looks at the upgrade and research shop during a run.
+constexpr double kShopPause = 10;
 // Money kept back for spells when buying towers and rampages.
 constexpr int32_t kReserve = 150;
 // Tower kinds: the gold mine first (it pays for the rest), then the others.
@@ -91,7 +97,30 @@ struct Candidate {
 
 }  // namespace
 
-BattleBot::BattleBot(uint64_t seed) : random_(seed ^ 0x9E3779B97F4A7C15ull) {}
+BattleBot::BattleBot(uint64_t seed, bool upgrades) : random_(seed ^ 0x9E3779B97F4A7C15ull), upgrades_(upgrades) {}
+
+void BattleBot::EndLife(bool fell) {
+  if (!inLife_) return;
+  inLife_ = false;
+  RunLife life;
+  life.startSeconds = lifeStart_;
+  life.endSeconds = now_;
+  life.fell = fell;
+  if (const auto* player = engine::Object::FindObjectOfType<battle::PlayerData>()) {
+    life.level = player->GetLevel() + 1;
+    life.record = player->GetRecordLevel() + 1;
+  }
+  if (upgrades_) life.purchases = meta_.Shop();
+  life.moneyLeft = meta::MetaOperations::Money();
+  life.lineLevels = BattleBotMeta::LineLevels();
+  life.researchLevels = BattleBotMeta::ResearchLevels();
+  lives_.push_back(std::move(life));
+}
+
+void BattleBot::EndOfJob(double gameSeconds) {
+  now_ = gameSeconds;
+  EndLife(false);
+}
 
 uint32_t BattleBot::Draw(uint32_t n) { return n == 0 ? 0 : static_cast<uint32_t>(random_() % n); }
 
@@ -114,6 +143,7 @@ void BattleBot::Refresh() {
   pendingKind_ = -1;
   busySlots_ = 0;
   deadSince_ = -1;
+  boostsTaken_ = false;
 }
 
 bool BattleBot::Press(const std::string& name) {
@@ -174,13 +204,29 @@ void BattleBot::BeforeFrame(double gameSeconds) {
     // first. It opens only on a tap, so a look once a second is enough while the run goes on.
     nextWindowLookAt_ = now_ + kRareLookPause;
     if (Shown("ChestWindow")) {
+      // A player who grows watches the chest's rewarded video for its gold (the window's own
+      // button pays with 50 gems), then closes it.
+      if (upgrades_ && !chestGoldTaken_) {
+        chestGoldTaken_ = true;
+        if (meta::MetaOperations::TakeChestReward()) ++counts_.chestGold;
+      }
       Press("CloseChest");
       return;
     }
+    chestGoldTaken_ = false;
   }
   if (dead) {
+    // Between runs: the bot shops before it takes the continue.
+    EndLife(true);
     if (deadSince_ < 0) deadSince_ = now_;
-    if (now_ - deadSince_ >= kDeathPause && Shown(deadWindow_) && Press("ContinueButton")) ++counts_.continues;
+    if (now_ - deadSince_ < kDeathPause || !Shown(deadWindow_)) return;
+    if (continuesThisRun_ < kContinuesPerRun) {
+      if (Press("ContinueButton")) ++counts_.continues, ++continuesThisRun_;
+    } else if (Press("RestartButton")) {
+      ++counts_.restarts;
+      continuesThisRun_ = 0;
+      if (!lives_.empty()) lives_.back().restarted = true;
+    }
     return;
   }
   deadSince_ = -1;
@@ -193,6 +239,23 @@ void BattleBot::BeforeFrame(double gameSeconds) {
     return;
   }
   if (!battle::BattleState::Get().IsGame) return;
+  if (!inLife_) {
+    inLife_ = true;
+    lifeStart_ = now_;
+  }
+  if (upgrades_ && !boostsTaken_) {
+    boostsTaken_ = true;
+    meta_.TakeBoosts();
+  }
+  // Upgrades last beyond the run: the bot looks at the shop now and then, before towers and
+  // spells take the money.
+  if (upgrades_ && now_ >= nextShopAt_) {
+    nextShopAt_ = now_ + kShopPause;
+    if (meta_.Shop() > 0) {
+      nextActionAt_ = now_ + kButtonPause;
+      return;
+    }
+  }
 
   if (pendingKind_ >= 0) {
     // The build menu of the slot opened last time: press the kind.
@@ -325,14 +388,15 @@ bool BattleBot::TapSomethingOnTheField() {
     if (screen.z <= 0 || point.x < 0 || point.y < 0 || point.x >= width || point.y >= height) return;
     candidates.push_back({point, Distance2(at, castle), priority});
   };
-  // Coins, chests and bosses are rare: a look for them once a second is enough.
+  // Coins and chests are rare: a look for them once a second is enough. A walking boss takes
+  // the castle when it gets there, so it comes before the crowd.
   if (now_ >= nextRareLookAt_) {
     nextRareLookAt_ = now_ + kRareLookPause;
     for (battle::PowerUp* coin : engine::Object::FindObjectsOfType<battle::PowerUp>()) consider(coin, 0);
     for (battle::ChestPickUp* chest : engine::Object::FindObjectsOfType<battle::ChestPickUp>()) consider(chest, 0);
-    for (battle::Boss* boss : engine::Object::FindObjectsOfType<battle::Boss>()) {
-      if (!boss->isdead) consider(boss, 1);
-    }
+  }
+  for (battle::Boss* boss : engine::Object::FindObjectsOfType<battle::Boss>()) {
+    if (!boss->isdead) consider(boss, 0);
   }
   for (battle::Enemy* enemy : enemies_) consider(enemy, 1);
   std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {

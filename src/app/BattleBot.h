@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BattleBotMeta.h"
 #include "platform/base/Vector2.h"
 
 namespace battle {
@@ -35,18 +36,41 @@ struct BotCounts {
   int32_t drags = 0;       // drags of a mine or poison marker
   int32_t placements = 0;  // of those, the ones that left the marker on the field (it hides)
   int32_t continues = 0;
+  int32_t restarts = 0;
   int32_t runsStarted = 0;
+  int32_t chestGold = 0;  // rewarded gold of chests taken
+};
+
+// One run, from its start (the Play button or a continue) to the castle's fall or the end of
+// the job, and what the bot bought after it.
+struct RunLife {
+  double startSeconds = 0;
+  double endSeconds = 0;
+  int32_t level = 0;                    // shown level (1-based) when it ended
+  int32_t record = 0;                   // shown record when it ended
+  bool fell = false;                    // the castle fell (else the job's time ran out)
+  bool restarted = false;               // after the fall the bot restarted from the first level (else it continued)
+  int32_t purchases = 0;                // between this run and the next (purchases during a run are in MetaCounts)
+  double moneyLeft = 0;                 // after the purchases
+  std::vector<int32_t> lineLevels;      // after the purchases
+  std::vector<int32_t> researchLevels;  // after the purchases
 };
 
 class BattleBot {
  public:
-  explicit BattleBot(uint64_t seed);
+  // `upgrades`: shop between runs (and take the boosts); off, the meta game is left alone.
+  explicit BattleBot(uint64_t seed, bool upgrades = true);
 
   // Before each frame: looks at the scene and injects at most one tap. `gameSeconds` is the
   // run's simulated time so far.
   void BeforeFrame(double gameSeconds);
 
+  // The job's time ran out: closes the run under way and shops as after a fall.
+  void EndOfJob(double gameSeconds);
+
   const BotCounts& counts() const { return counts_; }
+  const MetaCounts& metaCounts() const { return meta_.counts(); }
+  const std::vector<RunLife>& lives() const { return lives_; }
 
  private:
   // Taps the centre of the named button when it is shown and nothing covers it.
@@ -62,11 +86,24 @@ class BattleBot {
   bool CastSpell();
   bool StartRampage();
   void Refresh();
+  // Ends the run under way at `now_` and shops when upgrades are on.
+  void EndLife(bool fell);
   // A whole number in [0, n).
   uint32_t Draw(uint32_t n);
 
   std::mt19937_64 random_;
+  bool upgrades_ = true;
   BotCounts counts_;
+  BattleBotMeta meta_;
+  std::vector<RunLife> lives_;
+  // A run is under way since lifeStart_; the boosts were taken in this scene.
+  bool inLife_ = false;
+  double lifeStart_ = 0;
+  bool boostsTaken_ = false;
+  // Continues taken since the last Play press: one per run, then the restart.
+  int32_t continuesThisRun_ = 0;
+  bool chestGoldTaken_ = false;
+  double nextShopAt_ = 0;
   double now_ = 0;
   double nextActionAt_ = 0;
   double nextSpellAt_ = 0;

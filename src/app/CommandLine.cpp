@@ -103,6 +103,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
       ->type_name("N")
       ->capture_default_str();
   cli.add_option("--report", line.reportFile, "Also write the summary as JSON to this file")->type_name("FILE.json");
+  std::string runs;
+  auto* runsOption = cli.add_option("--runs", runs,
+                                    "Play N runs over the seeds seed, seed+1, ... (each on a new data folder) and "
+                                    "print the spread of levels, records and game time, 1 to 10000")
+                         ->type_name("N");
+  auto* noUpgrades = cli.add_flag("--no-upgrades", line.noUpgrades,
+                                  "The bot buys no upgrades or research between runs and takes no income or boosts");
   auto* quiet = cli.add_flag("--quiet", line.quiet, "Print no progress: only the summary, and errors on stderr");
   cli.add_flag("--verbose", line.run.verbose,
                "With --framework-report: print every framework and SDK bridge log line as progress")
@@ -132,6 +139,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   atOption->needs(screenshot);
   atOption->excludes(show);
   atOption->excludes(framework);
+  runsOption->excludes(framework);
+  runsOption->excludes(atOption);
+  noUpgrades->excludes(framework);
   text->needs(show);
   for (auto* option : {dialog, toast, language, frames}) {
     option->needs(screenshot);
@@ -182,6 +192,18 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
   }
   const auto parsedSeed = ParseSeed(seed, error);
   if (!parsedSeed) return {std::nullopt, UsageError(err, error)};
+  if (!runs.empty()) {
+    const auto parsedRuns = ParseSeed(runs, error);
+    if (!parsedRuns || *parsedRuns < 1 || *parsedRuns > static_cast<uint64_t>(kMaxRuns)) {
+      return {std::nullopt,
+              UsageError(err, fmt::format("--runs: \"{}\" is not a whole number from 1 to {}", runs, kMaxRuns))};
+    }
+    if (*parsedSeed > UINT64_MAX - (*parsedRuns - 1)) {
+      return {std::nullopt, UsageError(err, fmt::format("--runs: seeds {} to {} + {} pass 2^64-1", *parsedSeed,
+                                                        *parsedSeed, *parsedRuns - 1))};
+    }
+    line.runs = static_cast<int32_t>(*parsedRuns);
+  }
   if (!line.reportFile.empty()) {
     const auto folder =
         line.reportFile.parent_path().empty() ? std::filesystem::path(".") : line.reportFile.parent_path();

@@ -23,6 +23,11 @@ struct CommandLine {
   std::string assetsFlag;  // empty when --assets is not given
   std::filesystem::path reportFile;
   bool quiet = false;
+  // --runs N: N game runs over the seeds seed, seed+1, ..., each on a new data folder, and
+  // their spread (0: one run on the data folder, the plain job).
+  int32_t runs = 0;
+  // --no-upgrades: the bot leaves the meta game alone (no purchases, income or boosts).
+  bool noUpgrades = false;
   // --screenshot FILE.png --show ITEM [--text TEXT]: draw one UI item instead of the run;
   // --screenshot FILE.png --at SECONDS: a picture of the field during the game run.
   std::filesystem::path screenshotFile;
@@ -51,6 +56,7 @@ struct ParsedCommandLine {
 // Help and the version go to `out`, usage errors to `err`.
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
+inline constexpr int32_t kMaxRuns = 10000;
 inline constexpr double kMaxSeconds = 31.0 * 86400.0;
 inline constexpr double kDefaultGameSeconds = 30 * 60;
 inline constexpr double kDefaultFrameworkSeconds = 60;

@@ -2,14 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <stdlib.h>
+
 #include <chrono>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 #include "app/BattleBot.h"
 #include "app/EmbeddedBackend.h"
 #include "app/FrameworkRun.h"
+#include "app/GameReport.h"
+#include "app/RunReport.h"
 #include "app/StopSignals.h"
 #include "battle/BattleState.h"
 #include "battle/GameWallet.h"
@@ -17,6 +23,7 @@
 #include "battle/PlayerData.h"
 #include "battle/data/BattleDataLoader.h"
 #include "core/SPlayer.h"
+#include "core/base/SystemState.h"
 #include "payments/Currency.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
@@ -117,7 +124,7 @@ class Game {
                                                      engine::SystemClock().UtcOffsetSeconds())),
         runtime_(engine::RuntimeOptions{
             .dataDir = options.dataDir, .assetsDir = options.assetsDir, .clock = clock_, .seed = options.seed}),
-        bot_(options.seed),
+        bot_(options.seed, options.upgrades),
         tracker_(summary_) {
     summary_.seed = options.seed;
     summary_.requestedSeconds = options.seconds;
@@ -139,12 +146,14 @@ class Game {
                      runtime_.dataDir().string()));
     StartUp();
     Play(started);
+    bot_.EndOfJob(summary_.gameSeconds);
     // The same path as a quit the player asks for: quit hooks, then the store flush.
     engine::Application::Quit();
     summary_.unsavedChanges = runtime_.prefs().pendingChanges();
     Drain();
     const BotCounts& bot = bot_.counts();
     summary_.continues = bot.continues;
+    summary_.restarts = bot.restarts;
     summary_.runsStarted = bot.runsStarted;
     summary_.fieldTaps = bot.fieldTaps;
     summary_.buttonPresses = bot.buttonPresses;
@@ -153,6 +162,8 @@ class Game {
     summary_.rampages = bot.rampages;
     summary_.drags = bot.drags;
     summary_.placements = bot.placements;
+    summary_.meta = bot_.metaCounts();
+    summary_.lives = bot_.lives();
     summary_.wallSeconds = Since(started);
     return summary_;
   }
@@ -258,6 +269,48 @@ GameRunSummary RunGame(const GameRunOptions& options, std::ostream& progress, st
   engine::Debug::SetConsoleEnabled(false);
   Game game(options, progress, problems);
   return game.Run();
+}
+
+}  // namespace app
+
+namespace app {
+
+int RunSpreadMain(const GameRunOptions& options, int32_t runs, const std::filesystem::path& reportFile,
+                  std::ostream& progress) {
+  const std::filesystem::path parent =
+      options.dataDir.empty() ? std::filesystem::temp_directory_path() : options.dataDir;
+  std::error_code ec;
+  std::filesystem::create_directories(parent, ec);
+  std::string pattern = (parent / "brindlekeep-runs-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    throw DataDirError("cannot make a folder for the runs in " + parent.string());
+  }
+  const std::filesystem::path folder = pattern;
+  std::vector<GameRunSummary> summaries;
+  try {
+    for (int32_t i = 0; i < runs; ++i) {
+      GameRunOptions one = options;
+      one.seed = options.seed + static_cast<uint64_t>(i);
+      one.dataDir = folder / ("seed-" + std::to_string(one.seed));
+      // Each run starts as a new process would: nothing of the last one's system state.
+      Master::SystemState::Reset();
+      summaries.push_back(RunGame(one, progress, std::cerr));
+      if (summaries.back().stopSignal != 0) break;
+    }
+  } catch (...) {
+    std::filesystem::remove_all(folder, ec);
+    throw;
+  }
+  std::filesystem::remove_all(folder, ec);
+  PrintRunSpread(summaries, std::cout);
+  std::cout.flush();
+  if (!reportFile.empty()) {
+    if (const auto error = WriteFileAtomically(reportFile, RunSpreadJson(summaries).dump(2) + "\n")) {
+      std::cerr << "brindlekeep: --report: " << *error << "\n";
+      return ToInt(ExitCode::ReportNotWritten);
+    }
+  }
+  return ToInt(RunSpreadExitCode(summaries));
 }
 
 }  // namespace app

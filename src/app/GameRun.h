@@ -8,6 +8,10 @@
 #include <functional>
 #include <iosfwd>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/BattleBot.h"
 
 namespace app {
 
@@ -17,6 +21,8 @@ struct GameRunOptions {
   double seconds = 1800;  // game time to play
   int framesPerSecond = 60;
   uint64_t seed = 0;
+  // The bot shops between runs and takes the boosts (off: the meta game is left alone).
+  bool upgrades = true;
   // --screenshot FILE.png --at SECONDS: a picture of the field after that much game time.
   std::filesystem::path screenshotFile;
   double screenshotAt = 0;
@@ -43,6 +49,7 @@ struct GameRunSummary {
   int32_t gemsAtEnd = 0;
   int32_t castleFalls = 0;
   int32_t continues = 0;
+  int32_t restarts = 0;
   int32_t runsStarted = 0;
   int64_t fieldTaps = 0;
   int64_t buttonPresses = 0;
@@ -51,6 +58,9 @@ struct GameRunSummary {
   int32_t rampages = 0;
   int32_t drags = 0;
   int32_t placements = 0;
+  // The meta game the bot played between runs, and each run (start to castle fall) it played.
+  MetaCounts meta;
+  std::vector<RunLife> lives;
   int warnings = 0;
   int errors = 0;
   // Changes to saved data still not on disk after the quit flush.
@@ -72,5 +82,11 @@ class SceneDataError : public std::runtime_error {
 // Runs the job. Progress lines go to `progress`, error lines of the log to `problems`.
 // Throws DataDirError (FrameworkRun.h) or SceneDataError before anything is played.
 GameRunSummary RunGame(const GameRunOptions& options, std::ostream& progress, std::ostream& problems);
+
+// --runs: `runs` games over the seeds options.seed, +1, ..., each on a new folder under
+// options.dataDir (the system's temporary folder when empty) that is removed afterwards. Prints
+// the spread on stdout, writes `reportFile` when given; returns the exit code. Throws as RunGame.
+int RunSpreadMain(const GameRunOptions& options, int32_t runs, const std::filesystem::path& reportFile,
+                  std::ostream& progress);
 
 }  // namespace app

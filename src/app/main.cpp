@@ -31,12 +31,14 @@ int GameMain(const app::CommandLine& line) {
                               .seconds = line.run.seconds,
                               .framesPerSecond = line.run.framesPerSecond,
                               .seed = line.run.seed,
+                              .upgrades = !line.noUpgrades,
                               .screenshotFile = line.screenshotFile,
                               .screenshotAt = line.screenshotAt,
                               .stopSignal = &app::StopSignals::received};
   std::ostream silent(nullptr);
   app::GameRunSummary summary;
   try {
+    if (line.runs > 0) return app::RunSpreadMain(options, line.runs, line.reportFile, line.quiet ? silent : std::cerr);
     summary = app::RunGame(options, line.quiet ? silent : std::cerr, std::cerr);
   } catch (const app::DataDirError& e) {
     std::cerr << "brindlekeep: " << e.what() << "; choose another folder with --data-dir DIR\n";

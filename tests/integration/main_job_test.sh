@@ -88,10 +88,12 @@ expect "$report" '"seed": 5'
 expect "$report" '"gameSeconds": 180.0'
 expect "$report" '"exitCode": 0'
 expect "$report" '"stoppedBy": null'
-# The castle fell within the three minutes, and the bot took the continue each time.
+# Each castle fall was answered by a continue or a restart (a first run lasts longer than three
+# minutes, so there may be none).
 falls=$(grep -oE '"castleFalls": [0-9]+' <<<"$report" | grep -oE '[0-9]+$')
 continues=$(grep -oE '"continues": [0-9]+' <<<"$report" | grep -oE '[0-9]+$')
-[ "$falls" -ge 1 ] && [ "$continues" -eq "$falls" ] || fail "castle falls $falls, continues $continues"
+restarts=$(grep -oE '"restarts": [0-9]+' <<<"$report" | grep -oE '[0-9]+$')
+[ $((continues + restarts)) -eq "$falls" ] || fail "castle falls $falls, continues $continues, restarts $restarts"
 
 # Scene data naming a missing enemy kind, or a level without waves, stops the start: exit 3 and
 # a message naming the file and the field.

@@ -139,7 +139,7 @@ TEST_F(GameFlowTest, ContinueResumesTheSameLevelAndQuestInAFreshSceneWithoutTheM
   Step();
   Step();
   EXPECT_FALSE(battle::MainBuild::Isdead());
-  EXPECT_EQ(Get<battle::MainBuild>()->health, 30);
+  EXPECT_EQ(Get<battle::MainBuild>()->health, 45);
   EXPECT_EQ(Get<battle::PlayerData>()->GetLevel(), level);
   EXPECT_EQ(Get<battle::QuestManager>()->_waveLevel, quest);
   EXPECT_EQ(state().ContinueCounter, 1);

@@ -83,7 +83,7 @@ KINDS = {
               "runIndex": 1, "speed": 1.6},
 }
 BOSSES = {
-    "ogre": {"health": 600, "attack": 25, "attackTimer": 2.0, "speed": 1.4},
+    "ogre": {"health": 300, "attack": 25, "attackTimer": 2.0, "speed": 1.0},
     "lich": {"health": 1500, "attack": 40, "attackTimer": 2.2, "speed": 1.2},
 }
 # Group shapes: (kind, count) lists; each tier adds 0.3 to healthCoef.
