@@ -46,6 +46,8 @@ std::string EmbeddedBackend::Start() {
     options.keys = backend::LoadDevelopmentKeys(runtime.assetsDir().string());
     options.clock = [now = now_] { return now->load(); };
     options.accessLog = [](std::string_view) {};
+    // Its lines join the game's log (thread-safe), not the program's stderr.
+    options.log = [](std::string_view line) { engine::Debug::Log(std::string(line)); };
     auto server = std::make_unique<backend::Server>(std::move(options));
     server->Start();
     server_ = std::move(server);

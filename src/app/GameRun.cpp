@@ -17,6 +17,7 @@
 #include "app/GameReport.h"
 #include "app/RunReport.h"
 #include "app/StopSignals.h"
+#include "app/SystemStart.h"
 #include "battle/BattleState.h"
 #include "battle/GameWallet.h"
 #include "battle/MainBuild.h"
@@ -169,12 +170,9 @@ class Game {
   }
 
  private:
+  // The system starts as in the window, through the log-in host (the quiet log-in included).
   void StartUp() {
-    currency::Currency::InstallMoneyText();
-    embedded_.Install();
-    Master::SPlayer& player = Master::SPlayer::instance();
-    player.CheckInit();
-    player.OnEnterMainScene();
+    StartSystem(embedded_);
     scenes::RegisterScenes();
     engine::SceneManager::LoadScene(scenes::BattleSceneBuilder::kBattleScene);
     Drain();
