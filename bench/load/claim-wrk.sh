@@ -14,17 +14,8 @@ threads=${BK_WRK_THREADS:-4}
 connections=${BK_WRK_CONNECTIONS:-32}
 orders=${BK_CLAIM_ORDERS:-10}
 
-ports=()
-if [[ $kind == pg ]]; then
-  start_pg
-  start_backend a "$PG" "$@"
-  ports+=("$PORT")
-  start_backend b "$PG" "$@"
-  ports+=("$PORT")
-else
-  start_backend a "$WORK/load.sqlite" "$@"
-  ports+=("$PORT")
-fi
+start_backends "$kind" "$@"
+ports=("${PORTS[@]}")
 
 email="claim-load@example.com"
 post "${ports[0]}" /hpay/sys/register "{\"requestData\":{\"email\":\"$email\",\"password\":\"claim-pass-1\"}}" >/dev/null
@@ -41,14 +32,4 @@ done
 export BK_CLAIM_IDS=$(IFS=,; echo "${ids[*]}") BK_CLAIM_USER=$user BK_CLAIM_TOKEN=$token
 
 echo "claim load: storage=$kind processes=${#ports[@]} seconds=$seconds orders per claim=$orders wrk -t$threads -c$connections each"
-wrks=()
-for port in "${ports[@]}"; do
-  wrk -t"$threads" -c"$connections" -d"${seconds}s" --latency -s "$(dirname "$0")/claim.lua" \
-    "http://127.0.0.1:$port/hpay/reward/claim" >"$WORK/wrk.$port" &
-  wrks+=($!)
-done
-wait "${wrks[@]}"
-for port in "${ports[@]}"; do
-  echo "--- back end on port $port"
-  grep -E "result:" "$WORK/wrk.$port"
-done
+run_wrk claim.lua /hpay/reward/claim "$seconds" "$threads" "$connections"

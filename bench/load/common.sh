@@ -39,3 +39,39 @@ start_pg() {
 post() {
   curl -s "http://127.0.0.1:$1$2" -H 'Content-Type: application/json' ${4:+-H "X-Token: $4"} -d "$3"
 }
+
+# start_backends KIND [extra flags...] -> PORTS: one back end on a SQLite file ("sqlite"), or two
+# back-end processes on one fresh PostgreSQL database ("pg")
+start_backends() {
+  local kind=$1
+  shift
+  PORTS=()
+  if [[ $kind == pg ]]; then
+    start_pg
+    start_backend a "$PG" "$@"
+    PORTS+=("$PORT")
+    start_backend b "$PG" "$@"
+    PORTS+=("$PORT")
+  else
+    start_backend a "$WORK/load.sqlite" "$@"
+    PORTS+=("$PORT")
+  fi
+}
+
+# run_wrk SCRIPT PATH SECONDS THREADS CONNECTIONS: one wrk per back end at the same time; prints
+# each one's result line
+run_wrk() {
+  local script=$1 path=$2 seconds=$3 threads=$4 connections=$5 port
+  local wrks=()
+  export BK_LOAD_DIR="$ROOT/bench/load"
+  for port in "${PORTS[@]}"; do
+    wrk -t"$threads" -c"$connections" -d"${seconds}s" --latency -s "$BK_LOAD_DIR/$script" \
+      "http://127.0.0.1:$port$path" >"$WORK/wrk.$port" &
+    wrks+=($!)
+  done
+  wait "${wrks[@]}"
+  for port in "${PORTS[@]}"; do
+    echo "--- back end on port $port"
+    grep -E "Latency|Req/Sec|requests in|Non-2xx|Socket errors|result:" "$WORK/wrk.$port"
+  done
+}

@@ -15,32 +15,13 @@ seconds=${BK_LOAD_SECONDS:-30}
 threads=${BK_WRK_THREADS:-4}
 connections=${BK_WRK_CONNECTIONS:-32}
 
-ports=()
-if [[ $kind == pg ]]; then
-  start_pg
-  start_backend a "$PG" "$@"
-  ports+=("$PORT")
-  start_backend b "$PG" "$@"
-  ports+=("$PORT")
-else
-  start_backend a "$WORK/load.sqlite" "$@"
-  ports+=("$PORT")
-fi
+start_backends "$kind" "$@"
+ports=("${PORTS[@]}")
 
 export BK_LOGIN_EMAIL="load-user@example.com" BK_LOGIN_PASSWORD="load-pass-1"
 post "${ports[0]}" /hpay/sys/register \
   "{\"requestData\":{\"email\":\"$BK_LOGIN_EMAIL\",\"password\":\"$BK_LOGIN_PASSWORD\"}}" >/dev/null
 
 echo "log-in load: storage=$kind processes=${#ports[@]} seconds=$seconds wrk -t$threads -c$connections each"
-wrks=()
-for port in "${ports[@]}"; do
-  wrk -t"$threads" -c"$connections" -d"${seconds}s" --latency -s "$(dirname "$0")/login.lua" \
-    "http://127.0.0.1:$port/hpay/sys/login" >"$WORK/wrk.$port" &
-  wrks+=($!)
-done
-wait "${wrks[@]}"
+run_wrk login.lua /hpay/sys/login "$seconds" "$threads" "$connections"
 echo "access log lines: $(cat "$WORK"/*.access | wc -l)"
-for port in "${ports[@]}"; do
-  echo "--- back end on port $port"
-  grep -E "Latency|Req/Sec|requests in|Non-2xx|Socket errors|result:" "$WORK/wrk.$port"
-done
