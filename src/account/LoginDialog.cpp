@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "account/EmailPhoneTabs.h"
 #include "account/ForgotPasswordDialog.h"
 #include "account/LoginFlows.h"
 #include "account/LoginNetManager.h"
@@ -28,21 +29,9 @@ void LoginDialog::OnInit() {
   SelectType(type ? type->selectedIndex() : 0);
 }
 
-bool LoginDialog::isPhoneMode() const {
-  uitk::Controller* type = contentPane() ? contentPane()->GetController("type") : nullptr;
-  return type && type->selectedIndex() == 1;
-}
+bool LoginDialog::isPhoneMode() const { return IsPhoneMode(contentPane()); }
 
-void LoginDialog::SelectType(int type) {
-  uitk::GComponent* content = contentPane();
-  if (!content) return;
-  if (uitk::Controller* c = content->GetController("type")) c->selectedIndex(type);
-  for (const char* tab : {"Email", "Phone"}) {
-    uitk::GObject* button = content->GetChild(tab);
-    uitk::GComponent* com = button ? button->asCom() : nullptr;
-    if (uitk::Controller* c = com ? com->GetController("type") : nullptr) c->selectedIndex(type);
-  }
-}
+void LoginDialog::SelectType(int type) { SelectEmailPhoneTab(contentPane(), type); }
 
 void LoginDialog::ShowPhoneMark(bool shown) {
   if (uitk::GObject* mark = contentPane() ? contentPane()->GetChild("phoneErrorTips") : nullptr) mark->visible(shown);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <random>
 
+#include "account/EmailPhoneTabs.h"
 #include "account/LoginChoiceDialogs.h"
 #include "account/LoginDialog.h"
 #include "account/LoginFlows.h"
@@ -62,21 +63,9 @@ void RegisterDialog::OnInit() {
   SelectType(type ? type->selectedIndex() : 0);
 }
 
-bool RegisterDialog::isPhoneMode() const {
-  uitk::Controller* type = contentPane() ? contentPane()->GetController("type") : nullptr;
-  return type && type->selectedIndex() == 1;
-}
+bool RegisterDialog::isPhoneMode() const { return IsPhoneMode(contentPane()); }
 
-void RegisterDialog::SelectType(int type) {
-  uitk::GComponent* content = contentPane();
-  if (!content) return;
-  if (uitk::Controller* c = content->GetController("type")) c->selectedIndex(type);
-  for (const char* tab : {"Email", "Phone"}) {
-    uitk::GObject* button = content->GetChild(tab);
-    uitk::GComponent* com = button ? button->asCom() : nullptr;
-    if (uitk::Controller* c = com ? com->GetController("type") : nullptr) c->selectedIndex(type);
-  }
-}
+void RegisterDialog::SelectType(int type) { SelectEmailPhoneTab(contentPane(), type); }
 
 void RegisterDialog::ShowPhoneMark(bool shown) {
   if (uitk::GObject* mark = contentPane() ? contentPane()->GetChild("PhoneErrorTips") : nullptr) mark->visible(shown);
